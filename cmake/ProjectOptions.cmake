@@ -1,0 +1,22 @@
+# Compiler settings shared by every target. Each target links corvane::options,
+# so no file of the project escapes the warnings or the sanitizers.
+
+option(CORVANE_WERROR "Treat compiler warnings as errors" OFF)
+option(CORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(corvane_warnings INTERFACE)
+target_compile_options(corvane_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+  $<$<BOOL:${CORVANE_WERROR}>:-Werror>)
+
+add_library(corvane_sanitizers INTERFACE)
+if(CORVANE_SANITIZE)
+  set(_corvane_san_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})
+  target_link_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})
+endif()
+
+add_library(corvane_options INTERFACE)
+target_link_libraries(corvane_options INTERFACE corvane_warnings corvane_sanitizers)
+add_library(corvane::options ALIAS corvane_options)

@@ -1,0 +1,30 @@
+# corvane_add_test(NAME SOURCES src... [LIBS lib...] [GUI])
+# Builds one GoogleTest program and registers its cases with CTest.
+# GUI tests run under Qt's offscreen platform, so they need no display.
+
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+function(corvane_add_test name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock corvane::options)
+  if(ARG_GUI)
+    # The window-system layer's test main makes the application object first.
+    target_link_libraries(${name} PRIVATE corvane::winsys_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  set(env "")
+  if(ARG_GUI)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${name}")
+endfunction()
