@@ -9,9 +9,10 @@
 // tokens as views into the text, so cutting a text allocates nothing.
 class DelimiterTable {
 public:
+    // char_separator takes its set as a C string, so the set ends at its first NUL.
     explicit DelimiterTable(std::string_view delimiters)
     {
-        for (char c : delimiters)
+        for (char c : delimiters.substr(0, delimiters.find('\0')))
             m_isDelimiter[static_cast<unsigned char>(c)] = true;
     }
 
