@@ -1,0 +1,34 @@
+#pragma once
+
+#include <RadixConverter.h>
+
+#include <string>
+
+// What the file-drop edit view keeps and computes, without any window: the
+// two kinds, the text of the last dropped file and the converter that turns
+// it into the converted text.
+class EditViewCore {
+public:
+    EditViewCore() = default;
+    EditViewCore(const EditViewCore&) = delete;
+    EditViewCore& operator=(const EditViewCore&) = delete;
+
+    // Stores the kinds for the next conversion; shows nothing.
+    void SetKinds(RadixKind from, RadixKind to);
+
+    // Replaces the kept text with the bytes of the file called name, or with
+    // the empty text when that is no regular file that can be read.
+    void LoadFile(const std::string& name);
+
+    // The kept text read in the source kind and written in the target kind,
+    // converted afresh on every call.
+    std::string ConvertedText();
+
+    const std::string& OriginalText() const { return m_text; }
+
+protected:
+    RadixKind m_fromKind = Hex;
+    RadixKind m_toKind = Dec;
+    std::string m_text;
+    RadixConverter m_converter;
+};

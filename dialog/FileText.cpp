@@ -1,0 +1,78 @@
+#include "FileText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Closes the descriptor when the read is over, however it ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) { }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+constexpr std::size_t kChunk = std::size_t { 1 } << 20;
+
+// Appends everything the descriptor still gives until end of file or a read
+// error, growing the text by at least a chunk at a time.
+void appendAll(int fd, std::string& text, std::size_t expected)
+{
+    std::size_t used = text.size();
+    text.resize(used + std::max(expected, kChunk) + 1);
+    for (;;) {
+        if (used == text.size())
+            text.resize(used + std::max(used / 2, kChunk));
+        ssize_t got = ::read(fd, text.data() + used, text.size() - used);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        used += static_cast<std::size_t>(got);
+    }
+    text.resize(used);
+}
+
+}
+
+std::string ReadFileText(const std::string& name)
+{
+    // Looking before opening keeps a FIFO from blocking the open and a device
+    // from being opened at all; fstat checks again what was really opened.
+    struct stat info { };
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+
+    std::string text;
+    try {
+        // The size is only a hint: files under /proc report 0 yet have bytes,
+        // and a file may grow while it is read.
+        appendAll(file.get(), text, static_cast<std::size_t>(info.st_size));
+        if (text.capacity() > text.size() + kChunk)
+            text.shrink_to_fit();
+    } catch (const std::bad_alloc&) {
+        return {};
+    } catch (const std::length_error&) {
+        return {};
+    }
+    return text;
+}
