@@ -1,0 +1,29 @@
+#include <winsys/CBrush.h>
+
+#include "gdi/BitmapData.h"
+#include "gdi/BrushData.h"
+
+#include <winsys/CBitmap.h>
+
+using winsys::BrushData;
+using winsys::GdiObjectData;
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    if (m_hObject)
+        return FALSE;
+    return Attach((new BrushData(color, false))->handle());
+}
+
+BOOL CBrush::CreatePatternBrush(CBitmap* bitmap)
+{
+    const auto* data = bitmap ? GdiObjectData::find<winsys::BitmapData>(bitmap->m_hObject) : nullptr;
+    if (m_hObject || !data)
+        return FALSE;
+    return Attach((new BrushData(data->image))->handle());
+}
+
+CBrush* CBrush::FromHandle(HBRUSH brush)
+{
+    return GdiObjectData::find<BrushData>(brush) ? static_cast<CBrush*>(CGdiObject::FromHandle(brush)) : nullptr;
+}

@@ -1,0 +1,15 @@
+#include <winsys/CPen.h>
+
+#include "gdi/PenData.h"
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color)
+{
+    if (m_hObject || (style != PS_SOLID && style != PS_NULL) || width < 0)
+        return FALSE;
+    return Attach((new winsys::PenData(style, width, color))->handle());
+}
+
+CPen* CPen::FromHandle(HPEN pen)
+{
+    return winsys::GdiObjectData::find<winsys::PenData>(pen) ? static_cast<CPen*>(CGdiObject::FromHandle(pen)) : nullptr;
+}

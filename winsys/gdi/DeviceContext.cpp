@@ -1,0 +1,123 @@
+#include "gdi/DeviceContext.h"
+
+#include "gdi/HandleTable.h"
+#include "gdi/StockObjects.h"
+
+#include <utility>
+
+namespace winsys {
+
+namespace {
+
+HandleTable<DeviceContext>& liveSurfaces()
+{
+    static HandleTable<DeviceContext> table;
+    return table;
+}
+
+template<typename T>
+T* stock(int index)
+{
+    return static_cast<T*>(stockObject(index));
+}
+
+}
+
+DeviceContext::DeviceContext(int logPixelsValue, qreal pixelRatioValue)
+    : logPixels(logPixelsValue)
+    , pixelRatio(pixelRatioValue)
+    , m_pen(stock<PenData>(BLACK_PEN))
+    , m_brush(stock<BrushData>(WHITE_BRUSH))
+    , m_font(stock<FontData>(DEFAULT_GUI_FONT))
+    , m_bitmap(stockBitmap())
+{
+    for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
+                                   static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
+        ++object->selections;
+    liveSurfaces().add(this);
+}
+
+DeviceContext::~DeviceContext()
+{
+    liveSurfaces().remove(this);
+    for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
+                                   static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
+        --object->selections;
+    if (m_bitmap->selectedInto == this)
+        m_bitmap->selectedInto = nullptr;
+    if (owner)
+        owner->m_hDC = nullptr;
+    if (m_ownWrapper)
+        m_ownWrapper->m_hDC = nullptr;
+}
+
+DeviceContext* DeviceContext::find(HDC handle)
+{
+    return handle ? liveSurfaces().find(handle) : nullptr;
+}
+
+CDC* DeviceContext::wrapper()
+{
+    if (owner)
+        return owner;
+    if (!m_ownWrapper) {
+        m_ownWrapper = std::make_unique<CDC>();
+        m_ownWrapper->m_hDC = handle();
+    }
+    return m_ownWrapper.get();
+}
+
+void DeviceContext::bindPainter(QPainter& painter, const QRect& clipBox)
+{
+    m_painter = &painter;
+    m_clip = clipBox;
+}
+
+GdiObjectData* DeviceContext::select(GdiObjectData* object)
+{
+    GdiObjectData* previous = nullptr;
+    switch (object->kind()) {
+    case GdiKind::Pen:
+        previous = std::exchange(m_pen, static_cast<PenData*>(object));
+        break;
+    case GdiKind::Brush:
+        previous = std::exchange(m_brush, static_cast<BrushData*>(object));
+        break;
+    case GdiKind::Font:
+        previous = std::exchange(m_font, static_cast<FontData*>(object));
+        break;
+    case GdiKind::Bitmap: {
+        auto* bitmap = static_cast<BitmapData*>(object);
+        if (m_painter || (bitmap->selectedInto && bitmap->selectedInto != this))
+            return nullptr;
+        if (m_bitmap->selectedInto == this)
+            m_bitmap->selectedInto = nullptr;
+        if (!bitmap->stock)
+            bitmap->selectedInto = this;
+        previous = std::exchange(m_bitmap, bitmap);
+        break;
+    }
+    }
+    ++object->selections;
+    if (previous)
+        --previous->selections;
+    return previous;
+}
+
+const QImage* DeviceContext::image() const
+{
+    return m_painter ? nullptr : &m_bitmap->image;
+}
+
+QRect DeviceContext::bounds() const
+{
+    if (m_painter) {
+        const QPaintDevice* device = m_painter->device();
+        if (device && device->devType() == QInternal::Image)
+            return QRect(QPoint(0, 0), static_cast<const QImage*>(device)->deviceIndependentSize().toSize());
+        return device ? QRect(0, 0, device->width(), device->height()) : m_clip;
+    }
+    return QRect(0, 0, m_bitmap->width(), m_bitmap->height());
+}
+
+}

@@ -1,0 +1,54 @@
+#include "gdi/GdiObjectData.h"
+
+#include "gdi/HandleTable.h"
+
+namespace winsys {
+
+namespace {
+
+HandleTable<GdiObjectData>& liveObjects()
+{
+    static HandleTable<GdiObjectData> table;
+    return table;
+}
+
+}
+
+GdiObjectData::GdiObjectData(GdiKind kind)
+    : m_kind(kind)
+{
+    liveObjects().add(this);
+}
+
+GdiObjectData::~GdiObjectData()
+{
+    liveObjects().remove(this);
+    // Wrappers must not delete the object again or keep its dead handle.
+    if (attached)
+        attached->m_hObject = nullptr;
+    if (m_ownWrapper)
+        m_ownWrapper->m_hObject = nullptr;
+}
+
+GdiObjectData* GdiObjectData::find(HGDIOBJ handle)
+{
+    return handle ? liveObjects().find(handle) : nullptr;
+}
+
+int GdiObjectData::describe(int, void*) const
+{
+    return 0;
+}
+
+CGdiObject* GdiObjectData::wrapper()
+{
+    if (attached)
+        return attached;
+    if (!m_ownWrapper) {
+        m_ownWrapper = makeWrapper();
+        m_ownWrapper->m_hObject = handle();
+    }
+    return m_ownWrapper.get();
+}
+
+}

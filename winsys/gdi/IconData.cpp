@@ -1,0 +1,64 @@
+#include "gdi/IconData.h"
+
+#include "gdi/HandleTable.h"
+
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace winsys {
+
+namespace {
+
+HandleTable<IconData>& liveIcons()
+{
+    static HandleTable<IconData> table;
+    return table;
+}
+
+}
+
+IconData::IconData(std::vector<QImage> images, QSize iconSize, bool isShared)
+    : size(iconSize)
+    , shared(isShared)
+    , m_images(std::move(images))
+{
+    for (QImage& image : m_images)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::sort(m_images.begin(), m_images.end(),
+              [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+    liveIcons().add(this);
+}
+
+IconData::~IconData()
+{
+    liveIcons().remove(this);
+}
+
+IconData* IconData::find(HICON handle)
+{
+    return handle ? liveIcons().find(handle) : nullptr;
+}
+
+QImage IconData::imageFor(QSize devicePixels) const
+{
+    if (m_images.empty())
+        return {};
+    // The smallest image at least as large, else the largest: scaling down looks better than up.
+    auto best = std::find_if(m_images.begin(), m_images.end(),
+                             [&](const QImage& image) { return image.width() >= devicePixels.width(); });
+    const QImage& image = best != m_images.end() ? *best : m_images.back();
+    if (image.size() == devicePixels)
+        return image;
+    return image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QIcon IconData::icon() const
+{
+    QIcon result;
+    for (const QImage& image : m_images)
+        result.addPixmap(QPixmap::fromImage(image));
+    return result;
+}
+
+}

@@ -1,0 +1,108 @@
+#include <winsys/Modules.h>
+
+#include "gdi/BrushData.h"
+#include "gdi/DeviceContext.h"
+#include "gradient/ModuleHost.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+struct ProjectModule {
+    const char* name;
+    const char* file;
+};
+
+// The module names that programs load, and the project's files that stand for them.
+constexpr ProjectModule kProjectModules[] = {
+    { "MSIMG32.DLL", CORVANE_GRADIENT_MODULE_FILE },
+};
+
+std::string upperCase(const char* name)
+{
+    std::string result(name);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
+
+std::set<std::string>& hiddenModules()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+// The module folder lies at a fixed place relative to the program's own
+// folder, in the build tree as after installing.
+std::string projectModulePath(const char* file)
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (program.parent_path() / CORVANE_MODULE_DIR_FROM_BIN / file).string();
+}
+
+// The file to open for a module name: the project's own file, or the name itself for the dynamic loader.
+std::string modulePath(const char* name)
+{
+    const std::string key = upperCase(name);
+    for (const ProjectModule& module : kProjectModules)
+        if (key == module.name)
+            return projectModulePath(module.file);
+    return name;
+}
+
+BOOL fillRect(HDC dc, const RECT* rect, COLORREF color)
+{
+    winsys::DeviceContext* surface = winsys::DeviceContext::find(dc);
+    if (!surface || !rect)
+        return FALSE;
+    const QRect area(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    surface->paint([&](QPainter& painter) { painter.fillRect(area, winsys::BrushData::toQColor(color)); });
+    return TRUE;
+}
+
+constexpr CorvaneModuleHost kHost { &fillRect };
+
+}
+
+HMODULE LoadLibrary(LPCSTR name)
+{
+    if (!name)
+        return nullptr;
+    if (hiddenModules().count(upperCase(name)))
+        return nullptr;
+    void* module = dlopen(modulePath(name).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return nullptr;
+    if (void* attach = dlsym(module, kCorvaneModuleAttachName))
+        reinterpret_cast<CorvaneModuleAttach>(attach)(&kHost);
+    return static_cast<HMODULE>(module);
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR name)
+{
+    if (!module || !name)
+        return nullptr;
+    return reinterpret_cast<FARPROC>(dlsym(module, name));
+}
+
+BOOL FreeLibrary(HMODULE module)
+{
+    return module && dlclose(module) == 0 ? TRUE : FALSE;
+}
+
+void SetModuleHiddenForTesting(LPCSTR name, BOOL hidden)
+{
+    if (!name)
+        return;
+    if (hidden)
+        hiddenModules().insert(upperCase(name));
+    else
+        hiddenModules().erase(upperCase(name));
+}
