@@ -1,0 +1,94 @@
+#include "ByteTextViewFixture.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <string>
+
+namespace {
+
+// One long line of equal values, "0000000; 0000000; ...": each visual line
+// holds as many values as fit in the view's width less its two 2-pixel
+// margins, the blank after the last one hanging past the edge.
+class LongLineTest : public ByteTextViewTest {
+protected:
+    static constexpr std::size_t kValues = 200000;
+    static constexpr std::size_t kValueBytes = 9;
+
+    LongLineTest()
+    {
+        std::string text;
+        for (std::size_t i = 0; i < kValues; ++i)
+            text += "0000000; ";
+        m_view.setText(text);
+    }
+
+    std::size_t valuesPerLine() const
+    {
+        const QFontMetrics metrics(m_view.font());
+        const int value = 7 * metrics.horizontalAdvance(QLatin1Char('0')) + metrics.horizontalAdvance(QLatin1Char(';'));
+        const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        const int width = m_view.viewport()->width() - 4;
+        return static_cast<std::size_t>((width + blank) / (value + blank));
+    }
+
+    int fullRows() const { return m_view.viewport()->height() / lineHeight(); }
+};
+
+TEST_F(LongLineTest, WrapsIntoLinesOfWholeValues)
+{
+    const std::size_t perLine = valuesPerLine();
+    ASSERT_GT(perLine, 1u);
+    press(Qt::CTRL | Qt::Key_End);
+    const QScrollBar* bar = m_view.verticalScrollBar();
+    EXPECT_EQ(static_cast<std::size_t>(bar->maximum() + bar->pageStep()), (kValues + perLine - 1) / perLine);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(LongLineTest, PaintsEveryVisibleLine)
+{
+    m_view.verticalScrollBar()->setValue(5000);
+    const QImage image = paintedViewport();
+    for (int row = 0; row < fullRows(); ++row)
+        EXPECT_TRUE(rowHasInk(image, row)) << "row " << row;
+}
+
+TEST_F(LongLineTest, DragFromOneLineToTheNextSelectsAWholeLine)
+{
+    QTest::mousePress(m_view.viewport(), Qt::LeftButton, {}, QPoint(1, lineHeight() / 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, lineHeight() * 1.5), m_view.viewport()->mapToGlobal(QPointF(1, 0)),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.viewport(), &move);
+    QTest::mouseRelease(m_view.viewport(), Qt::LeftButton, {}, QPoint(1, lineHeight() * 3 / 2));
+    EXPECT_EQ(m_view.selectionStart(), 0u);
+    EXPECT_EQ(m_view.selectionEnd(), valuesPerLine() * kValueBytes);
+}
+
+// Page Down scrolls a page and takes the caret along to the same column.
+TEST_F(LongLineTest, PageDownMovesViewAndCaretByAPage)
+{
+    press(Qt::Key_PageDown);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(m_view.verticalScrollBar()->value(), 2 * fullRows());
+    EXPECT_EQ(m_view.selectionEnd(), 2 * static_cast<std::size_t>(fullRows()) * valuesPerLine() * kValueBytes);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(m_view.verticalScrollBar()->value(), fullRows());
+}
+
+TEST_F(LongLineTest, WheelScrolls)
+{
+    QWheelEvent wheel(QPointF(10, 10), m_view.viewport()->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view.viewport(), &wheel);
+    EXPECT_GT(m_view.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ByteTextViewTest, EmptyViewPaintsNoText)
+{
+    m_view.setText("");
+    EXPECT_FALSE(rowHasInk(paintedViewport(), 0));
+    m_view.setText("x");
+    EXPECT_TRUE(rowHasInk(paintedViewport(), 0));
+}
+
+}

@@ -1,0 +1,166 @@
+#include "textview/LineLayout.h"
+#include "textview/WrapIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every byte one pixel wide, tab stops every four: widths in bytes.
+LineLayout layoutOfWidth(int width)
+{
+    WidthTable widths;
+    widths.advance.fill(1);
+    widths.tabStop = 4;
+    return LineLayout(widths, width);
+}
+
+std::vector<std::string> wrappedLines(const std::string& text, int width)
+{
+    const LineLayout layout = layoutOfWidth(width);
+    std::vector<std::string> lines;
+    for (std::size_t s = 0; s < text.size();) {
+        const std::size_t next = layout.nextLineStart(text, s);
+        lines.push_back(text.substr(s, next - s));
+        s = next;
+    }
+    return lines;
+}
+
+struct WrapCase {
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+};
+
+// A line breaks after its line end, after the last blank that fits, or in
+// the middle of a word longer than the line; an overflowing blank stays.
+TEST(LineLayoutTest, WrapsAtLineEndsBlanksOrInsideLongWords)
+{
+    const WrapCase cases[] = {
+        { "aaa bbb ccc", 7, { "aaa bbb ", "ccc" } },
+        { "aaa bbb ccc", 6, { "aaa ", "bbb ", "ccc" } },
+        { "aaa bbb ccc", 3, { "aaa ", "bbb ", "ccc" } },
+        { "abcdefghij", 4, { "abcd", "efgh", "ij" } },
+        { "ab cdefghij", 4, { "ab ", "cdef", "ghij" } },
+        { "ab\ncd\r\nef", 10, { "ab\n", "cd\r\n", "ef" } },
+        { "a\tb\tc", 5, { "a\tb\t", "c" } },
+        { "ab\tc", 4, { "ab\t", "c" } },
+        { "\n\n", 5, { "\n", "\n" } },
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wrappedLines(c.text, c.width), c.lines);
+    }
+}
+
+std::string valuesLine(std::size_t bytes)
+{
+    std::string text;
+    for (unsigned value = 1; text.size() < bytes; value = value * 1103515245u + 12345u)
+        text += std::to_string(value) + "; ";
+    return text;
+}
+
+std::string digitsWithoutBlanks(std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes)
+        text += "0123456789ABCDEFG";
+    return text;
+}
+
+// The line starts a fresh wrap from the start of the text gives, with the
+// empty line after a final line feed.
+std::vector<std::size_t> freshStarts(const std::string& text, const LineLayout& layout)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t s = 0; s < text.size(); s = layout.nextLineStart(text, s))
+        starts.push_back(s);
+    if (text.empty() || text.back() == '\n')
+        starts.push_back(text.size());
+    return starts;
+}
+
+void expectSameLines(WrapIndex& index, const std::string& text, const LineLayout& layout)
+{
+    const std::vector<std::size_t> starts = freshStarts(text, layout);
+    for (std::size_t n = 0; n < starts.size(); ++n) {
+        const VisualLine line = index.line(n);
+        ASSERT_EQ(line.start, starts[n]) << "line " << n;
+        ASSERT_EQ(line.next, n + 1 < starts.size() ? starts[n + 1] : text.size()) << "line " << n;
+        ASSERT_EQ(index.lineOf(line.start), n);
+    }
+    EXPECT_TRUE(index.complete());
+    EXPECT_EQ(index.estimatedLineCount(), starts.size());
+    EXPECT_EQ(index.clampLine(starts.size() + 5), starts.size() - 1);
+}
+
+TEST(WrapIndexTest, LinesOfALongSingleLineMatchAFreshWrap)
+{
+    const std::string text = valuesLine(300 * 1024);
+    const LineLayout layout = layoutOfWidth(61);
+    WrapIndex index;
+    index.reset(text, layout);
+    expectSameLines(index, text, layout);
+}
+
+// Showing the start of a huge text wraps only a little of it.
+TEST(WrapIndexTest, FirstLinesNeedOnlyTheStartOfTheText)
+{
+    const std::string text = valuesLine(20 * 1024 * 1024);
+    WrapIndex index;
+    index.reset(text, layoutOfWidth(61));
+    EXPECT_EQ(index.lineOf(index.line(40).start + 3), 40u);
+    EXPECT_FALSE(index.complete());
+    EXPECT_LT(index.wrappedBytes(), std::size_t { 1 } << 20);
+    EXPECT_GT(index.estimatedLineCount(), text.size() / 61);
+}
+
+struct EditCase {
+    const char* label;
+    std::size_t pos;
+    std::size_t removed;
+    std::string inserted;
+
+    friend void PrintTo(const EditCase& edit, std::ostream* out) { *out << edit.label; }
+};
+
+class WrapIndexEditTest : public testing::TestWithParam<EditCase> { };
+
+// After any edit the index holds the same lines as a fresh wrap of the new
+// text, whether the old lines are met again soon (text with blanks) or not
+// at all (a long word that every insertion shifts).
+TEST_P(WrapIndexEditTest, EditGivesTheLinesOfAFreshWrap)
+{
+    const EditCase& edit = GetParam();
+    const LineLayout layout = layoutOfWidth(61);
+    for (std::string text : { valuesLine(400 * 1024) + "\n1; 2\n", digitsWithoutBlanks(2500 * 1024) }) {
+        WrapIndex index;
+        index.reset(text, layout);
+        index.line(text.size() / 3);
+        const std::size_t pos = std::min(edit.pos, text.size());
+        const std::size_t removed = std::min(edit.removed, text.size() - pos);
+        text.replace(pos, removed, edit.inserted);
+        index.replaced(pos, removed, edit.inserted.size());
+        expectSameLines(index, text, layout);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, WrapIndexEditTest,
+    testing::Values(
+        EditCase { "InsertAtStart", 0, 0, "X" },
+        EditCase { "DeleteAtStart", 0, 1, "" },
+        EditCase { "JoinWords", 100, 1, "" },
+        EditCase { "InsertLineFeed", 5000, 0, "\n" },
+        EditCase { "AtBlockEdge", 32 * 1024, 3, "abc def" },
+        EditCase { "AcrossBlocks", 1000, 200 * 1024, "" },
+        EditCase { "LongInsert", 10, 0, std::string(50 * 1024, 'w') + " z" },
+        EditCase { "BeyondWrappedPart", 2000 * 1024, 0, "; 7" },
+        EditCase { "AtEnd", std::string::npos, 0, "\n" },
+        EditCase { "Everything", 0, std::string::npos, "" }),
+    [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.label); });
+
+}

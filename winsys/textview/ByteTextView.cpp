@@ -1,0 +1,458 @@
+#include "ByteTextView.h"
+
+#include "CaretMoves.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Room between the text and the left and right edges of the view.
+constexpr int kMargin = 2;
+
+// How much of the text the background wrap takes at a time: a few
+// milliseconds, so the view stays responsive while a large text is wrapped.
+constexpr std::size_t kBackgroundBytes = 4 * 1024 * 1024;
+
+// Characters beyond Latin-1 have no byte and become '?'; the text ends at
+// the first NUL, as every window text does.
+std::string latin1Bytes(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            break;
+        bytes += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
+    }
+    return bytes;
+}
+
+bool isTyping(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; });
+}
+
+bool isClipboardOrSelectAll(const QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll);
+}
+
+}
+
+ByteTextView::ByteTextView(QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_glyphs(font())
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_wrapTimer.setInterval(0);
+    connect(&m_wrapTimer, &QTimer::timeout, this, &ByteTextView::wrapInBackground);
+    m_index.reset(m_text, LineLayout(m_glyphs.widths(), wrapWidth()));
+    updateScrollBar();
+}
+
+void ByteTextView::setText(std::string bytes)
+{
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
+        bytes.resize(nul);
+    m_text = std::move(bytes);
+    m_anchor = m_caret = 0;
+    m_goalX = -1;
+    m_index.reset(m_text, LineLayout(m_glyphs.widths(), wrapWidth()));
+    scrollToLine(0);
+    m_wrapTimer.start();
+    viewport()->update();
+}
+
+void ByteTextView::setSelection(std::size_t anchor, std::size_t caret)
+{
+    m_anchor = std::min(anchor, m_text.size());
+    m_caret = std::min(caret, m_text.size());
+    m_goalX = -1;
+    viewport()->update();
+}
+
+bool ByteTextView::event(QEvent* event)
+{
+    // Claim the editing keys before any shortcut of the window can take them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isClipboardOrSelectAll(key) || isTyping(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void ByteTextView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_glyphs = LatinGlyphs(font());
+        relayout();
+    }
+}
+
+void ByteTextView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (wrapWidth() != m_index.layout().width())
+        relayout();
+    else
+        updateScrollBar();
+}
+
+void ByteTextView::scrollContentsBy(int, int)
+{
+    // A drag of the thumb may reach lines not wrapped yet.
+    m_index.clampLine(topLine() + fullRows());
+    updateScrollBar();
+    viewport()->update();
+}
+
+void ByteTextView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    painter.setPen(palette().text().color());
+    const int lineHeight = m_glyphs.lineHeight();
+    const std::size_t top = topLine();
+    const std::size_t rows = static_cast<std::size_t>(viewport()->height() / lineHeight + 1);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::size_t n = top + row;
+        if (m_index.clampLine(n) != n)
+            break;
+        const VisualLine line = m_index.line(n);
+        const int y = static_cast<int>(row) * lineHeight;
+        paintLine(painter, line, y);
+        const bool caretHere = m_caret >= line.start && (m_caret < line.next || line.next == m_text.size())
+            && (m_caret < line.next || line.next == line.end);
+        if (hasFocus() && caretHere && m_index.lineOf(m_caret) == n) {
+            const int x = kMargin + m_index.layout().xOf(m_text, line.start, m_caret);
+            painter.fillRect(x, y, 1, lineHeight, palette().text());
+        }
+    }
+}
+
+void ByteTextView::paintLine(QPainter& painter, const VisualLine& line, int y) const
+{
+    const LineLayout& layout = m_index.layout();
+    const std::string_view text = m_text;
+    const std::size_t from = std::clamp(selectionStart(), line.start, line.end);
+    const std::size_t to = std::clamp(selectionEnd(), line.start, line.end);
+    const int xFrom = layout.xOf(text, line.start, from);
+    const int xTo = xFrom + layout.xOf(text, from, to);
+    // A selected line end shows as a little selected space after the line.
+    const bool endSelected = line.next > line.end && selectionStart() <= line.end && selectionEnd() > line.end;
+    const int highlightEnd = xTo + (endSelected ? layout.widths().advance[' '] : 0);
+
+    const QPoint origin(kMargin, y);
+    m_glyphs.draw(painter, origin, text.substr(line.start, from - line.start), 0);
+    if (highlightEnd > xFrom) {
+        painter.fillRect(kMargin + xFrom, y, highlightEnd - xFrom, m_glyphs.lineHeight(), palette().highlight());
+        painter.setPen(palette().highlightedText().color());
+        m_glyphs.draw(painter, origin, text.substr(from, to - from), xFrom);
+        painter.setPen(palette().text().color());
+    }
+    m_glyphs.draw(painter, origin, text.substr(to, line.end - to), xTo);
+}
+
+void ByteTextView::keyPressEvent(QKeyEvent* event)
+{
+    // Enter and Escape belong to the dialog: its default button and Cancel.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        setSelection(0, m_text.size());
+    } else if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+    } else if (moveByKey(event) || editByKey(event)) {
+        m_goalX = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+                || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown
+            ? m_goalX
+            : -1;
+    } else {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool ByteTextView::moveByKey(QKeyEvent* event)
+{
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const bool byWord = event->modifiers() & Qt::ControlModifier;
+    const std::string_view text = m_text;
+    const bool selection = m_anchor != m_caret;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (byWord)
+            moveCaret(CaretMoves::wordLeft(text, m_caret), extend);
+        else
+            moveCaret(selection && !extend ? selectionStart() : CaretMoves::previous(text, m_caret), extend);
+        return true;
+    case Qt::Key_Right:
+        if (byWord)
+            moveCaret(CaretMoves::wordRight(text, m_caret), extend);
+        else
+            moveCaret(selection && !extend ? selectionEnd() : CaretMoves::next(text, m_caret), extend);
+        return true;
+    case Qt::Key_Home:
+        moveCaret(byWord ? 0 : m_index.line(m_index.lineOf(m_caret)).start, extend);
+        return true;
+    case Qt::Key_End:
+        moveCaret(byWord ? m_text.size() : lastCaretPlace(m_index.line(m_index.lineOf(m_caret))), extend);
+        return true;
+    case Qt::Key_Up:
+        moveCaretByLines(-1, extend);
+        return true;
+    case Qt::Key_Down:
+        moveCaretByLines(1, extend);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const auto rows = static_cast<std::ptrdiff_t>(fullRows());
+        const std::ptrdiff_t step = event->key() == Qt::Key_PageUp ? -rows : rows;
+        const std::size_t top = topLine();
+        scrollToLine(step < 0 ? top - std::min(top, static_cast<std::size_t>(rows)) : top + static_cast<std::size_t>(rows));
+        moveCaretByLines(step, extend);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ByteTextView::editByKey(QKeyEvent* event)
+{
+    const std::string_view text = m_text;
+    if (event->matches(QKeySequence::Cut)) {
+        copySelection();
+        replaceSelection({});
+    } else if (event->matches(QKeySequence::Paste)) {
+        replaceSelection(latin1Bytes(QGuiApplication::clipboard()->text()));
+    } else if (event->key() == Qt::Key_Backspace) {
+        if (m_anchor == m_caret && !m_readOnly)
+            m_anchor = CaretMoves::previous(text, m_caret);
+        replaceSelection({});
+    } else if (event->key() == Qt::Key_Delete) {
+        if (m_anchor == m_caret && !m_readOnly)
+            m_anchor = CaretMoves::next(text, m_caret);
+        replaceSelection({});
+    } else if (isTyping(event)) {
+        replaceSelection(latin1Bytes(event->text()));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ByteTextView::moveCaret(std::size_t offset, bool extend)
+{
+    m_caret = offset;
+    if (!extend)
+        m_anchor = offset;
+    ensureCaretVisible();
+    viewport()->update();
+}
+
+void ByteTextView::moveCaretByLines(std::ptrdiff_t lines, bool extend)
+{
+    const std::size_t n = m_index.lineOf(m_caret);
+    const VisualLine here = m_index.line(n);
+    if (m_goalX < 0)
+        m_goalX = m_index.layout().xOf(m_text, here.start, m_caret);
+    std::size_t target = 0;
+    if (lines < 0)
+        target = n - std::min(n, static_cast<std::size_t>(-lines));
+    else
+        target = m_index.clampLine(n + static_cast<std::size_t>(lines));
+    if (target == n) {
+        moveCaret(lines < 0 ? 0 : m_text.size(), extend);
+        return;
+    }
+    const VisualLine line = m_index.line(target);
+    moveCaret(m_index.layout().offsetAt(m_text, line.start, lastCaretPlace(line), m_goalX), extend);
+}
+
+void ByteTextView::replaceSelection(std::string_view bytes)
+{
+    if (m_readOnly)
+        return;
+    const std::size_t start = selectionStart();
+    const std::size_t removed = selectionEnd() - start;
+    if (removed == 0 && bytes.empty())
+        return;
+    m_text.replace(start, removed, bytes);
+    m_index.replaced(start, removed, bytes.size());
+    m_anchor = m_caret = start + bytes.size();
+    if (!m_index.complete())
+        m_wrapTimer.start();
+    updateScrollBar();
+    ensureCaretVisible();
+    viewport()->update();
+    emit textEdited();
+}
+
+void ByteTextView::copySelection() const
+{
+    if (m_anchor == m_caret)
+        return;
+    const std::size_t start = selectionStart();
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(m_text.data() + start, static_cast<qsizetype>(selectionEnd() - start)));
+}
+
+void ByteTextView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_selecting = true;
+    m_goalX = -1;
+    moveCaret(offsetAtPoint(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void ByteTextView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_selecting)
+        return;
+    moveCaret(offsetAtPoint(event->position().toPoint()), true);
+}
+
+void ByteTextView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_selecting = false;
+}
+
+void ByteTextView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const auto [start, end] = CaretMoves::wordAround(m_text, offsetAtPoint(event->position().toPoint()));
+    m_anchor = start;
+    moveCaret(end, true);
+}
+
+void ByteTextView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ByteTextView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+// Wraps the text again at a new width or font, keeping the first byte of the
+// top line in view.
+void ByteTextView::relayout()
+{
+    const std::size_t topByte = m_index.line(topLine()).start;
+    m_index.reset(m_text, LineLayout(m_glyphs.widths(), wrapWidth()));
+    scrollToLine(m_index.lineOf(topByte));
+    m_wrapTimer.start();
+    viewport()->update();
+}
+
+void ByteTextView::wrapInBackground()
+{
+    m_index.wrapMore(kBackgroundBytes);
+    if (m_index.complete())
+        m_wrapTimer.stop();
+    updateScrollBar();
+}
+
+void ByteTextView::updateScrollBar()
+{
+    const std::size_t rows = fullRows();
+    const std::size_t lines = m_index.estimatedLineCount();
+    const std::size_t maxTop = std::min<std::size_t>(lines > rows ? lines - rows : 0, INT_MAX);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSingleStep(1);
+    bar->setPageStep(static_cast<int>(std::min<std::size_t>(rows, INT_MAX)));
+    bar->setRange(0, static_cast<int>(maxTop));
+}
+
+void ByteTextView::scrollToLine(std::size_t line)
+{
+    m_index.clampLine(line + fullRows());
+    updateScrollBar();
+    verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(line, INT_MAX)));
+}
+
+void ByteTextView::ensureCaretVisible()
+{
+    const std::size_t n = m_index.lineOf(m_caret);
+    const std::size_t top = topLine();
+    const std::size_t rows = fullRows();
+    if (n < top)
+        scrollToLine(n);
+    else if (n >= top + rows)
+        scrollToLine(n - rows + 1);
+}
+
+std::size_t ByteTextView::topLine() const
+{
+    return static_cast<std::size_t>(verticalScrollBar()->value());
+}
+
+std::size_t ByteTextView::fullRows() const
+{
+    return static_cast<std::size_t>(std::max(viewport()->height() / m_glyphs.lineHeight(), 1));
+}
+
+int ByteTextView::wrapWidth() const
+{
+    return std::max(viewport()->width() - 2 * kMargin, 1);
+}
+
+// A line that wraps without a line end goes on in the next one, so its last
+// caret place is before its last byte: after that byte the caret shows at the
+// start of the next line.
+std::size_t ByteTextView::lastCaretPlace(const VisualLine& line) const
+{
+    const bool wrapped = line.end == line.next && line.next < m_text.size();
+    return wrapped && line.end > line.start ? line.end - 1 : line.end;
+}
+
+std::size_t ByteTextView::offsetAtPoint(QPoint point)
+{
+    const int lineHeight = m_glyphs.lineHeight();
+    const int row = point.y() >= 0 ? point.y() / lineHeight : -((lineHeight - 1 - point.y()) / lineHeight);
+    if (row < 0 && topLine() == 0)
+        return 0;
+    std::size_t n = topLine();
+    if (row < 0)
+        n -= std::min(n, static_cast<std::size_t>(-row));
+    else
+        n = m_index.clampLine(n + static_cast<std::size_t>(row));
+    const VisualLine line = m_index.line(n);
+    return m_index.layout().offsetAt(m_text, line.start, lastCaretPlace(line), point.x() - kMargin);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "LatinGlyphs.h"
+#include "WrapIndex.h"
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+
+#include <cstddef>
+#include <string>
+
+// An editable multiline view of an 8-bit text, each byte one Latin-1
+// character, that wraps its lines at the view's width and has no horizontal
+// scrolling. Lines are wrapped lazily and only the visible ones are painted,
+// so a text of a hundred megabytes in a single line shows at once. It takes
+// neither Enter nor Escape, so that they reach the dialog, and it leaves
+// dropped files to whoever routes them.
+class ByteTextView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit ByteTextView(QWidget* parent = nullptr);
+
+    // Replaces the whole text, up to its first NUL, puts the caret at the
+    // start and scrolls to the top. Emits nothing.
+    void setText(std::string bytes);
+    const std::string& text() const { return m_text; }
+
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    void setSelection(std::size_t anchor, std::size_t caret);
+    std::size_t selectionStart() const { return std::min(m_anchor, m_caret); }
+    std::size_t selectionEnd() const { return std::max(m_anchor, m_caret); }
+
+signals:
+    // The user changed the text.
+    void textEdited();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool moveByKey(QKeyEvent* event);
+    bool editByKey(QKeyEvent* event);
+    void moveCaret(std::size_t offset, bool extend);
+    void moveCaretByLines(std::ptrdiff_t lines, bool extend);
+    void replaceSelection(std::string_view bytes);
+    void copySelection() const;
+
+    void relayout();
+    void wrapInBackground();
+    void updateScrollBar();
+    void scrollToLine(std::size_t line);
+    void ensureCaretVisible();
+    std::size_t topLine() const;
+    std::size_t fullRows() const;
+    int wrapWidth() const;
+    std::size_t lastCaretPlace(const VisualLine& line) const;
+    std::size_t offsetAtPoint(QPoint point);
+    void paintLine(QPainter& painter, const VisualLine& line, int y) const;
+
+    std::string m_text;
+    LatinGlyphs m_glyphs;
+    WrapIndex m_index;
+    QTimer m_wrapTimer;
+    std::size_t m_anchor = 0;
+    std::size_t m_caret = 0;
+    int m_goalX = -1;
+    bool m_readOnly = false;
+    bool m_selecting = false;
+};
