@@ -102,9 +102,10 @@ protected:
     }
 
     static constexpr int kSize = 80;
-    CImageDC dc { kSize, kSize };
+    // The fonts outlive the surface they are selected into.
     CFont font;
     CFont turned;
+    CImageDC dc { kSize, kSize };
 };
 
 TEST_F(TextTest, TransparentModeLeavesTheBackgroundAndOpaqueModeFillsTheCell)
