@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +29,17 @@ public:
 private:
     int m_fd;
 };
+
+// A file larger than memory and swap together can never be held; asking for
+// that much would fail at best, and where the system grants any request it
+// would end the program when the memory is touched.
+bool couldHold(std::uint64_t size)
+{
+    struct sysinfo memory { };
+    if (::sysinfo(&memory) != 0)
+        return true;
+    return size <= (std::uint64_t { memory.totalram } + memory.totalswap) * memory.mem_unit;
+}
 
 constexpr std::size_t kChunk = std::size_t { 1 } << 20;
 
@@ -62,6 +75,8 @@ std::string ReadFileText(const std::string& name)
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
 
+    if (!couldHold(static_cast<std::uint64_t>(info.st_size)))
+        return {};
     std::string text;
     try {
         // The size is only a hint: files under /proc report 0 yet have bytes,

@@ -10,12 +10,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// The sparse-file case asks for more memory than there is; under the address
-// sanitizer that must give the allocation failure the program sees elsewhere.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
-#endif
-
 namespace {
 
 std::string allByteValues()
@@ -126,8 +120,6 @@ TEST_F(FileTextTest, SizeIsOnlyAHint)
 
 TEST_F(FileTextTest, FileLargerThanMemoryGivesTheEmptyText)
 {
-    if (ReadFileText("/proc/sys/vm/overcommit_memory").starts_with("1"))
-        GTEST_SKIP() << "this system grants any allocation";
     std::string name = m_dir.write("huge", "12, 13");
     ASSERT_EQ(::truncate(name.c_str(), std::int64_t { 1 } << 42), 0);
     EXPECT_EQ(ReadFileText(name), "");
