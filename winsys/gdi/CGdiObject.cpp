@@ -15,7 +15,9 @@ BOOL CGdiObject::Attach(HGDIOBJ object)
     GdiObjectData* data = GdiObjectData::find(object);
     if (m_hObject || !data)
         return FALSE;
-    data->attached = this;
+    // A second wrapper borrows the handle; the first one stays the object's wrapper.
+    if (!data->attached)
+        data->attached = this;
     m_hObject = object;
     return TRUE;
 }

@@ -11,8 +11,9 @@ namespace {
 
 HandleTable<DeviceContext>& liveSurfaces()
 {
-    static HandleTable<DeviceContext> table;
-    return table;
+    // Never destroyed, so that objects freed during exit still find it.
+    static auto* table = new HandleTable<DeviceContext>;
+    return *table;
 }
 
 template<typename T>

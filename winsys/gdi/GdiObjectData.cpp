@@ -8,8 +8,9 @@ namespace {
 
 HandleTable<GdiObjectData>& liveObjects()
 {
-    static HandleTable<GdiObjectData> table;
-    return table;
+    // Never destroyed, so that objects freed during exit still find it.
+    static auto* table = new HandleTable<GdiObjectData>;
+    return *table;
 }
 
 }

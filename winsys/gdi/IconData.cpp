@@ -12,8 +12,9 @@ namespace {
 
 HandleTable<IconData>& liveIcons()
 {
-    static HandleTable<IconData> table;
-    return table;
+    // Never destroyed, so that objects freed during exit still find it.
+    static auto* table = new HandleTable<IconData>;
+    return *table;
 }
 
 }

@@ -9,7 +9,8 @@ constexpr int LF_FACESIZE = 32;
 
 // A font description. A negative height is the character height in pixels
 // (the cell without its internal leading), a positive one the cell height,
-// zero the default size. Escapement is in tenths of a degree, counter-clockwise.
+// zero the default size. Escapement is in tenths of a degree, counter-clockwise;
+// the characters turn with the line, so the orientation is not looked at.
 struct LOGFONT {
     LONG lfHeight = 0;
     LONG lfWidth = 0;
