@@ -62,6 +62,6 @@ int CBitmap::GetBitmap(BITMAP* description) const
 
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap)
 {
-    return winsys::GdiObjectData::find<BitmapData>(bitmap) ? static_cast<CBitmap*>(CGdiObject::FromHandle(bitmap))
-                                                           : nullptr;
+    auto* data = winsys::GdiObjectData::find<BitmapData>(bitmap);
+    return data ? data->wrapperAs<CBitmap>() : nullptr;
 }

@@ -25,5 +25,6 @@ BOOL CBrush::CreatePatternBrush(CBitmap* bitmap)
 
 CBrush* CBrush::FromHandle(HBRUSH brush)
 {
-    return GdiObjectData::find<BrushData>(brush) ? static_cast<CBrush*>(CGdiObject::FromHandle(brush)) : nullptr;
+    auto* data = GdiObjectData::find<BrushData>(brush);
+    return data ? data->wrapperAs<CBrush>() : nullptr;
 }

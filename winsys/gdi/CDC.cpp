@@ -28,16 +28,17 @@ QColor toQColor(COLORREF color)
     return winsys::BrushData::toQColor(color);
 }
 
-// Selects the object behind a wrapper and returns the replaced object's wrapper.
+// Selects the object behind a wrapper and returns the replaced object's
+// wrapper. A wrapper of one class holding an object of another kind is refused.
 template<typename Wrapper>
-Wrapper* selectInto(HDC dc, const CGdiObject* object)
+Wrapper* selectInto(HDC dc, const Wrapper* object)
 {
     DeviceContext* surface = DeviceContext::find(dc);
     GdiObjectData* data = object ? GdiObjectData::find(object->m_hObject) : nullptr;
-    if (!surface || !data)
+    if (!surface || !data || !data->wrapperAs<Wrapper>())
         return nullptr;
     GdiObjectData* previous = surface->select(data);
-    return previous ? static_cast<Wrapper*>(previous->wrapper()) : nullptr;
+    return previous ? previous->wrapperAs<Wrapper>() : nullptr;
 }
 
 }
@@ -93,6 +94,11 @@ CFont* CDC::SelectObject(CFont* font)
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
     return selectInto<CBitmap>(m_hDC, bitmap);
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* object)
+{
+    return selectInto<CGdiObject>(m_hDC, object);
 }
 
 CGdiObject* CDC::SelectStockObject(int index)

@@ -37,5 +37,6 @@ int CFont::GetLogFont(LOGFONT* font) const
 
 CFont* CFont::FromHandle(HFONT font)
 {
-    return winsys::GdiObjectData::find<FontData>(font) ? static_cast<CFont*>(CGdiObject::FromHandle(font)) : nullptr;
+    auto* data = winsys::GdiObjectData::find<FontData>(font);
+    return data ? data->wrapperAs<CFont>() : nullptr;
 }

@@ -11,5 +11,6 @@ BOOL CPen::CreatePen(int style, int width, COLORREF color)
 
 CPen* CPen::FromHandle(HPEN pen)
 {
-    return winsys::GdiObjectData::find<winsys::PenData>(pen) ? static_cast<CPen*>(CGdiObject::FromHandle(pen)) : nullptr;
+    auto* data = winsys::GdiObjectData::find<winsys::PenData>(pen);
+    return data ? data->wrapperAs<CPen>() : nullptr;
 }

@@ -43,8 +43,11 @@ int GdiObjectData::describe(int, void*) const
 
 CGdiObject* GdiObjectData::wrapper()
 {
-    if (attached)
-        return attached;
+    return attached ? attached : ownWrapper();
+}
+
+CGdiObject* GdiObjectData::ownWrapper()
+{
     if (!m_ownWrapper) {
         m_ownWrapper = makeWrapper();
         m_ownWrapper->m_hObject = handle();

@@ -32,8 +32,17 @@ public:
     // Copies the object's description into the buffer (GetObject).
     virtual int describe(int size, void* buffer) const;
 
-    // The wrapper attached to the object, or else one the object keeps for itself.
+    // The wrapper attached to the object, or else one of the object's class
+    // that the object keeps for itself.
     CGdiObject* wrapper();
+    // The same as a wrapper of that class, or null when the object is of another kind.
+    template<typename Wrapper>
+    Wrapper* wrapperAs()
+    {
+        if (auto* attachedWrapper = dynamic_cast<Wrapper*>(attached))
+            return attachedWrapper;
+        return dynamic_cast<Wrapper*>(ownWrapper());
+    }
 
     // Stock objects are never deleted.
     bool stock = false;
@@ -43,6 +52,7 @@ public:
 
 private:
     virtual std::unique_ptr<CGdiObject> makeWrapper() = 0;
+    CGdiObject* ownWrapper();
 
     GdiKind m_kind;
     std::unique_ptr<CGdiObject> m_ownWrapper;

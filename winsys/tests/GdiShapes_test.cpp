@@ -129,7 +129,7 @@ TEST_F(ShapesTest, RectangleCoversItsBoundsWithPenAndOneLessWithout)
         CGdiObject* previousPen = c.nullPen ? dc.SelectStockObject(NULL_PEN) : dc.SelectObject(&pen);
         EXPECT_TRUE(dc.Rectangle(&c.rect));
         dc.SelectObject(previousBrush);
-        dc.SelectObject(static_cast<CPen*>(previousPen));
+        dc.SelectObject(previousPen);
         EXPECT_EQ(gdi_test::inkBox(dc, { 0, 0, kWidth, kHeight }, kWhite), c.filled);
         if (!c.nullPen) {
             EXPECT_EQ(dc.GetPixel(c.rect.left, c.rect.top), kInk);
@@ -161,7 +161,7 @@ TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOrigin)
     CGdiObject* previousPen = dc.SelectStockObject(NULL_PEN);
     dc.Rectangle(4, 3, 11, 9);
     dc.SelectObject(previousBrush);
-    dc.SelectObject(static_cast<CPen*>(previousPen));
+    dc.SelectObject(previousPen);
 
     for (int y = 3; y < 8; ++y)
         for (int x = 4; x < 10; ++x)

@@ -2,6 +2,8 @@
 
 #include <winsys/GdiTypes.h>
 
+#include <concepts>
+
 class CBitmap;
 class CBrush;
 class CFont;
@@ -39,10 +41,13 @@ public:
     CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
     CBitmap* SelectObject(CBitmap* bitmap);
+    // Puts back what SelectStockObject returned, or any object of its kind.
+    CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
 
     // Fills with the colour, which also becomes the background colour.
     void FillSolidRect(LPCRECT rect, COLORREF color);
+    void FillSolidRect(const RECT& rect, COLORREF color) { FillSolidRect(&rect, color); }
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);
 
@@ -58,6 +63,7 @@ public:
     // its last column and row.
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Rectangle(LPCRECT rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
+    BOOL Rectangle(const RECT& rect) { return Rectangle(&rect); }
 
     int SetBkMode(int mode);
     int GetBkMode() const;
@@ -70,6 +76,16 @@ public:
     // top-left corner of the text cell in the frame turned by the font's
     // escapement. In OPAQUE mode the cell is filled with the background colour first.
     BOOL TextOut(int x, int y, LPCSTR text, int length);
+    // The same for a string object such as CString.
+    template<typename String>
+        requires requires(const String& s) {
+            { s.GetString() } -> std::convertible_to<LPCSTR>;
+            { s.GetLength() } -> std::convertible_to<int>;
+        }
+    BOOL TextOut(int x, int y, const String& text)
+    {
+        return TextOut(x, y, text.GetString(), text.GetLength());
+    }
     // Gives the advance widths of the selected font for the codes first to last (at most 255).
     BOOL GetCharWidth(UINT first, UINT last, int* widths) const;
 
