@@ -142,9 +142,8 @@ void ByteTextView::paintEvent(QPaintEvent*)
         const VisualLine line = m_index.line(n);
         const int y = static_cast<int>(row) * lineHeight;
         paintLine(painter, line, y);
-        const bool caretHere = m_caret >= line.start && (m_caret < line.next || line.next == m_text.size())
-            && (m_caret < line.next || line.next == line.end);
-        if (hasFocus() && caretHere && m_index.lineOf(m_caret) == n) {
+        const bool caretNear = m_caret >= line.start && m_caret <= line.next;
+        if (hasFocus() && caretNear && m_index.lineOf(m_caret) == n) {
             const int x = kMargin + m_index.layout().xOf(m_text, line.start, m_caret);
             painter.fillRect(x, y, 1, lineHeight, palette().text());
         }
