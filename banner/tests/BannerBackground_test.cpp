@@ -1,0 +1,214 @@
+// The background of the strip: fill modes, the gradient through the module
+// and through the fallback, the pattern, and the edge line.
+
+#include "BannerTestKit.h"
+
+#include <winsys/CGdiObject.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kLavender = RGB(128, 128, 192);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kMarker = RGB(1, 2, 3);
+
+class BannerBackgroundTest : public testing::TestWithParam<GradientPath> {
+protected:
+    std::unique_ptr<TestBanner> banner = MakeBanner(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, BannerBackgroundTest,
+                         testing::Values(GradientPath::Module, GradientPath::Fallback),
+                         testing::PrintToStringParamName());
+
+TEST_P(BannerBackgroundTest, FindsTheModuleOnlyWhenItIsThere)
+{
+    EXPECT_EQ(banner->m_gradientFill != nullptr, GetParam() == GradientPath::Module);
+}
+
+struct EdgeCase {
+    const char* name;
+    DWORD edge;
+    CSize size;
+    CPoint start;       // first pixel along the long axis, off the edge line
+    CPoint end;         // last pixel along the long axis
+    COLORREF startColor;
+    COLORREF endColor;
+    CPoint onLine;      // a pixel of the edge line
+    CPoint besideLine;  // its neighbour inside the strip
+};
+
+// The default colours, white and 128, 128, 192, run along the strip's long
+// axis, and the black edge line lies on the side facing the parent.
+TEST_P(BannerBackgroundTest, GradientAndEdgeLineFollowTheEdge)
+{
+    const std::vector<EdgeCase> cases = {
+        { "top", EDGE_TOP, { 200, 40 }, { 0, 10 }, { 199, 10 }, kWhite, kLavender, { 100, 39 }, { 100, 38 } },
+        { "bottom", EDGE_BOTTOM, { 200, 40 }, { 0, 30 }, { 199, 30 }, kWhite, kLavender, { 100, 0 }, { 100, 1 } },
+        { "left", EDGE_LEFT, { 40, 200 }, { 10, 0 }, { 10, 199 }, kLavender, kWhite, { 39, 100 }, { 38, 100 } },
+        { "right", EDGE_RIGHT, { 40, 200 }, { 30, 0 }, { 30, 199 }, kWhite, kLavender, { 0, 100 }, { 1, 100 } },
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        banner->SetEdge(c.edge);
+        CImageDC dc(c.size.cx, c.size.cy);
+        banner->DrawBackground(&dc, CRect(CPoint(0, 0), c.size));
+        EXPECT_EQ(dc.GetPixel(c.start), c.startColor);
+        EXPECT_EQ(dc.GetPixel(c.end), c.endColor);
+        EXPECT_EQ(dc.GetPixel(c.onLine), kBlack);
+        EXPECT_NE(dc.GetPixel(c.besideLine), kBlack);
+    }
+}
+
+// Equal colours are a solid fill: a gradient between them would lose one in
+// some channels to truncation.
+TEST_P(BannerBackgroundTest, EqualColoursFillSolidly)
+{
+    const COLORREF color = RGB(255, 192, 86);
+    banner->SetEdge(EDGE_TOP);
+    banner->SetFillColor1(color);
+    banner->SetFillColor2(color);
+    CImageDC dc(594, 60);
+    banner->DrawBackground(&dc, CRect(0, 0, 594, 60));
+    EXPECT_EQ(BoundsOf(dc, CRect(0, 0, 594, 59), [color](COLORREF pixel) { return pixel != color; }), CRect());
+    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 59, 594, 60), kBlack), CRect(0, 59, 594, 60));
+}
+
+struct FillModeCase {
+    const char* name;
+    DWORD mode;
+    COLORREF left;   // pixel (0, 10)
+    COLORREF second; // pixel (1, 10)
+    COLORREF right;  // pixel (199, 10)
+    bool edgeLine;
+};
+
+// The first mode bit in the order solid, gradient, pattern decides; with none
+// nothing is drawn, not even the edge line.
+TEST_P(BannerBackgroundTest, FirstFillModeBitDecides)
+{
+    const std::array<std::uint32_t, 4> checker = { 0xFF0000, 0x00FF00, 0x00FF00, 0xFF0000 };
+    CBitmap pattern;
+    pattern.CreateBitmap(2, 2, 1, 32, checker.data());
+    banner->SetPatternBitmap(pattern, false);
+    banner->SetEdge(EDGE_TOP);
+
+    const std::vector<FillModeCase> cases = {
+        { "solid", FILL_SOLID | FILL_GRADIENT | FILL_PATTERN, kWhite, kWhite, kWhite, true },
+        { "gradient", FILL_GRADIENT | FILL_PATTERN, kWhite, kWhite, kLavender, true },
+        { "pattern", FILL_PATTERN, kRed, kGreen, kGreen, true },
+        { "none", 0, kMarker, kMarker, kMarker, false },
+    };
+    for (const FillModeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        banner->m_fillMode = c.mode;
+        CImageDC dc(200, 40);
+        dc.FillSolidRect(0, 0, 200, 40, kMarker);
+        banner->DrawBackground(&dc, CRect(0, 0, 200, 40));
+        EXPECT_EQ(dc.GetPixel(0, 10), c.left);
+        EXPECT_EQ(dc.GetPixel(1, 10), c.second);
+        EXPECT_EQ(dc.GetPixel(199, 10), c.right);
+        EXPECT_EQ(dc.GetPixel(100, 39), c.edgeLine ? kBlack : kMarker);
+    }
+}
+
+// The pattern tiles from the strip's corner and reaches its last row and column.
+TEST_P(BannerBackgroundTest, PatternCoversTheWholeStrip)
+{
+    const std::array<std::uint32_t, 4> checker = { 0xFF0000, 0x00FF00, 0x00FF00, 0xFF0000 };
+    CBitmap pattern;
+    pattern.CreateBitmap(2, 2, 1, 32, checker.data());
+    banner->SetPatternBitmap(pattern, false);
+    banner->SetEdge(EDGE_RIGHT);
+    banner->m_fillMode = FILL_PATTERN;
+    CImageDC dc(41, 31);
+    dc.FillSolidRect(0, 0, 41, 31, kMarker);
+    banner->DrawBackground(&dc, CRect(0, 0, 41, 31));
+    for (int y = 0; y < 31; ++y)
+        for (int x = 1; x < 41; ++x)
+            ASSERT_EQ(dc.GetPixel(x, y), (x + y) % 2 == 0 ? kRed : kGreen) << x << ", " << y;
+    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 1, 31), kBlack), CRect(0, 0, 1, 31));
+}
+
+// Without a pattern bitmap the strip takes fill colour 1 rather than showing what was there.
+TEST_P(BannerBackgroundTest, PatternModeWithoutPatternFillsWithColourOne)
+{
+    banner->SetEdge(EDGE_TOP);
+    banner->m_fillMode = FILL_PATTERN;
+    banner->SetFillColor1(kRed);
+    CImageDC dc(50, 20);
+    dc.FillSolidRect(0, 0, 50, 20, kMarker);
+    banner->DrawBackground(&dc, CRect(0, 0, 50, 20));
+    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 50, 20), kRed), CRect(0, 0, 50, 19));
+}
+
+bool IsLive(HBITMAP bitmap)
+{
+    return ::GetObject(bitmap, 0, nullptr) != 0;
+}
+
+TEST(BannerPatternTest, ReleasesOnlyOwnedPatterns)
+{
+    CBitmap first;
+    CBitmap second;
+    CBitmap kept;
+    first.CreateBitmap(2, 2, 1, 32, nullptr);
+    second.CreateBitmap(2, 2, 1, 32, nullptr);
+    kept.CreateBitmap(2, 2, 1, 32, nullptr);
+    const auto firstHandle = static_cast<HBITMAP>(first.Detach());
+    const auto secondHandle = static_cast<HBITMAP>(second.Detach());
+    {
+        TestBanner banner;
+        banner.SetPatternBitmap(firstHandle, true);
+        banner.SetPatternBitmap(secondHandle, true);
+        EXPECT_FALSE(IsLive(firstHandle));
+        banner.SetPatternBitmap(secondHandle, true);
+        EXPECT_TRUE(IsLive(secondHandle));
+    }
+    EXPECT_FALSE(IsLive(secondHandle));
+    {
+        TestBanner banner;
+        banner.SetPatternBitmap(kept, false);
+    }
+    EXPECT_TRUE(IsLive(kept));
+}
+
+struct BandCase {
+    const char* name;
+    CRect rect;
+    bool horizontal;
+    bool swap;
+    std::vector<std::pair<CPoint, COLORREF>> pixels;
+};
+
+// The fallback runs from colour B in the first band to colour A in the last,
+// truncating each channel; swap exchanges the two first.
+TEST(BannerFallbackGradientTest, BandsRunFromBToATruncated)
+{
+    TestBanner banner;
+    const COLORREF a = kWhite;
+    const COLORREF b = kBlack;
+    const COLORREF half = RGB(127, 127, 127);
+    const std::vector<BandCase> cases = {
+        { "three columns", CRect(0, 0, 3, 4), true, false, { { { 0, 2 }, b }, { { 1, 2 }, half }, { { 2, 2 }, a }, { { 3, 2 }, kMarker } } },
+        { "three rows, swapped", CRect(1, 1, 4, 4), false, true,
+          { { { 2, 1 }, a }, { { 2, 2 }, half }, { { 2, 3 }, b }, { { 0, 2 }, kMarker } } },
+        { "one column takes B", CRect(2, 0, 3, 4), true, false, { { { 2, 0 }, b }, { { 1, 0 }, kMarker } } },
+        { "null rectangle fills the clip box", CRect(), true, false, { { { 0, 0 }, b }, { { 4, 4 }, a } } },
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImageDC dc(5, 5);
+        dc.FillSolidRect(0, 0, 5, 5, kMarker);
+        banner.FillGradient(&dc, a, b, c.rect, c.horizontal, c.swap);
+        for (const auto& [point, color] : c.pixels)
+            EXPECT_EQ(dc.GetPixel(point), color) << point.x << ", " << point.y;
+    }
+}
+
+}

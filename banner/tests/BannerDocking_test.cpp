@@ -1,0 +1,233 @@
+// Docking the banner: how the parent grows, which controls move, where the
+// strip lies, and how thickness and edge changes re-fit them.
+
+#include "BannerTestKit.h"
+#include "ParentWindow.h"
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kBannerId = 65520;
+
+// The band of that thickness along the edge of a client area of that size.
+CRect ExpectedStrip(DWORD edge, CSize client, int thickness)
+{
+    switch (edge) {
+    case EDGE_LEFT:
+        return { 0, 0, thickness, client.cy };
+    case EDGE_RIGHT:
+        return { client.cx - thickness, 0, client.cx, client.cy };
+    case EDGE_TOP:
+        return { 0, 0, client.cx, thickness };
+    default:
+        return { 0, client.cy - thickness, client.cx, client.cy };
+    }
+}
+
+class BannerDockingTest : public testing::Test {
+protected:
+    BannerDockingTest() { parent.banner = &banner; }
+
+    // The client rectangle of a parent whose outer rectangle is outer.
+    CSize ClientFor(const CRect& outer) const
+    {
+        return { outer.Width() - frame.cx, outer.Height() - frame.cy };
+    }
+
+    ParentWindow parent;
+    const CSize frame = parent.Frame();
+    TestBanner banner;
+};
+
+// The dialog of the worked example: docked on top with 50, then made 60 thick.
+TEST_F(BannerDockingTest, WorkedExampleOfTheDialog)
+{
+    ASSERT_EQ(parent.Outer(), CRect(100, 80, 700, 480));
+
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 530));
+    EXPECT_EQ(parent.Client().Size(), ClientFor(CRect(100, 80, 700, 530)));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 70, 110, 90));
+    EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, parent.Client().Width(), 50));
+    EXPECT_EQ(banner.GetDlgCtrlID(), static_cast<int>(kBannerId));
+    EXPECT_EQ(banner.GetParent(), &parent);
+    EXPECT_TRUE(banner.GetStyle() & WS_CHILD);
+    EXPECT_TRUE(banner.GetStyle() & WS_VISIBLE);
+
+    banner.SetBannerSize(60);
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 80, 110, 100));
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 540));
+    EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, parent.Client().Width(), 60));
+}
+
+struct EdgeCase {
+    const char* name;
+    DWORD edge;
+    CRect outer;    // after docking with 50
+    CRect control;  // in client coordinates
+    CRect afterGrowth; // the outer rectangle after SetBannerSize(80)
+    CRect controlAfterGrowth;
+};
+
+// The parent grows to the right or downwards; controls move out of the band
+// on the left and top edges only. A later growth keeps the far side of the
+// right and bottom edges in place.
+TEST_F(BannerDockingTest, DocksOnEachEdgeAndGrowsFromThere)
+{
+    const std::vector<EdgeCase> cases = {
+        { "left", EDGE_LEFT, { 100, 80, 750, 480 }, { 60, 20, 160, 40 }, { 100, 80, 780, 480 }, { 90, 20, 190, 40 } },
+        { "top", EDGE_TOP, { 100, 80, 700, 530 }, { 10, 70, 110, 90 }, { 100, 80, 700, 560 }, { 10, 100, 110, 120 } },
+        { "right", EDGE_RIGHT, { 100, 80, 750, 480 }, { 10, 20, 110, 40 }, { 70, 80, 750, 480 }, { 10, 20, 110, 40 } },
+        { "bottom", EDGE_BOTTOM, { 100, 80, 700, 530 }, { 10, 20, 110, 40 }, { 100, 50, 700, 530 }, { 10, 20, 110, 40 } },
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParentWindow window;
+        TestBanner strip;
+        window.banner = &strip;
+        ASSERT_TRUE(strip.AttachToParent(&window, c.edge, kBannerId));
+        EXPECT_EQ(window.Outer(), c.outer);
+        EXPECT_EQ(window.PlaceOf(window.control), c.control);
+        EXPECT_EQ(window.PlaceOf(strip), ExpectedStrip(c.edge, ClientFor(c.outer), 50));
+
+        strip.SetBannerSize(80);
+        EXPECT_EQ(window.Outer(), c.afterGrowth);
+        EXPECT_EQ(window.PlaceOf(window.control), c.controlAfterGrowth);
+        EXPECT_EQ(window.PlaceOf(strip), ExpectedStrip(c.edge, ClientFor(c.afterGrowth), 80));
+    }
+}
+
+// Only direct children of the parent move; a control's own child keeps its
+// place inside it, and the banner's window is never shifted.
+TEST_F(BannerDockingTest, ShiftsOnlyOtherDirectChildren)
+{
+    CWnd grandchild;
+    grandchild.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(2, 3, 12, 13), &parent.control, 1002);
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    CRect inControl;
+    grandchild.GetWindowRect(&inControl);
+    parent.control.ScreenToClient(&inControl);
+    EXPECT_EQ(inControl, CRect(2, 3, 12, 13));
+
+    const CRect strip = parent.PlaceOf(banner);
+    banner.ShiftSiblings(7);
+    EXPECT_EQ(parent.PlaceOf(banner), strip);
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 77, 110, 97));
+}
+
+TEST_F(BannerDockingTest, ThicknessSetBeforeDockingIsStoredAndUsed)
+{
+    banner.SetBannerSize(30);
+    EXPECT_EQ(banner.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 480));
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 510));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 50, 110, 70));
+    EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, parent.Client().Width(), 30));
+}
+
+// The same thickness changes no size, yet puts the banner back on its edge.
+TEST_F(BannerDockingTest, SameThicknessOnlyRefitsTheBanner)
+{
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    banner.MoveWindow(20, 20, 10, 10);
+    banner.SetBannerSize(50);
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 530));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 70, 110, 90));
+    EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, parent.Client().Width(), 50));
+}
+
+TEST_F(BannerDockingTest, SmallerThicknessMovesControlsBackAndShrinksTheParent)
+{
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    banner.SetBannerSize(20);
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 500));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 40, 110, 60));
+    EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, parent.Client().Width(), 20));
+}
+
+TEST_F(BannerDockingTest, RelayoutFollowsAWiderParent)
+{
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    // Without the size handler's help, so that only RelayoutInParent re-fits the banner.
+    parent.banner = nullptr;
+    parent.SetWindowPos(nullptr, 0, 0, 800, 450, SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_EQ(parent.PlaceOf(banner).Width(), 594);
+    banner.RelayoutInParent();
+    EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, parent.Client().Width(), 50));
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 900, 530));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 70, 110, 90));
+}
+
+// Moving the strip takes it off the old edge, controls and size included,
+// and builds it on the new one.
+TEST_F(BannerDockingTest, SetEdgeMovesTheStrip)
+{
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    banner.SetEdge(EDGE_LEFT);
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 750, 480));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(60, 20, 160, 40));
+    EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, 50, parent.Client().Height()));
+}
+
+// Edge values whose low four bits are the current ones change nothing, and
+// values without exactly one edge bit are refused.
+TEST_F(BannerDockingTest, SetEdgeIgnoresTheSameEdgeAndUndefinedEdges)
+{
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    for (DWORD edge : { EDGE_TOP | 0x100u, 0u, EDGE_LEFT | EDGE_RIGHT, 0x10u }) {
+        SCOPED_TRACE(edge);
+        banner.SetEdge(edge);
+        EXPECT_EQ(banner.m_edge, EDGE_TOP);
+        EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 530));
+        EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 70, 110, 90));
+        EXPECT_EQ(parent.PlaceOf(banner), CRect(0, 0, parent.Client().Width(), 50));
+    }
+}
+
+TEST_F(BannerDockingTest, WithoutWindowSetEdgeOnlyStores)
+{
+    banner.SetEdge(EDGE_RIGHT);
+    EXPECT_EQ(banner.m_edge, EDGE_RIGHT);
+    banner.RelayoutInParent();
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 480));
+    EXPECT_EQ(banner.GetSafeHwnd(), nullptr);
+}
+
+// A missing parent, a parent without a window and an undefined edge are
+// refused before anything changes.
+TEST_F(BannerDockingTest, RefusesWhatCannotBeDocked)
+{
+    CWnd windowless;
+    EXPECT_FALSE(banner.AttachToParent(nullptr, EDGE_TOP, kBannerId));
+    EXPECT_FALSE(banner.AttachToParent(&windowless, EDGE_TOP, kBannerId));
+    EXPECT_FALSE(banner.AttachToParent(&parent, 0, kBannerId));
+    EXPECT_FALSE(banner.AttachToParent(&parent, EDGE_TOP | EDGE_LEFT, kBannerId));
+    EXPECT_EQ(banner.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(banner.m_parent, nullptr);
+    EXPECT_EQ(banner.m_edge, 0u);
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 480));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 20, 110, 40));
+}
+
+class BannerWithoutWindow : public TestBanner {
+public:
+    using TestBanner::Create;
+    BOOL Create(DWORD, const RECT&, CWnd*, UINT, CCreateContext*) override { return FALSE; }
+};
+
+// A failed creation is reported; the parent stays enlarged and later calls
+// behave as on a banner without a window.
+TEST_F(BannerDockingTest, ReportsAFailedCreation)
+{
+    BannerWithoutWindow failing;
+    EXPECT_FALSE(failing.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 530));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 70, 110, 90));
+    failing.SetBannerSize(60);
+    EXPECT_EQ(failing.m_size, 60);
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 530));
+}
+
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// What the banner's tests share: a banner whose drawing steps and state are
+// reachable, built with or without the gradient module, and pixel helpers.
+
+#include "CLumoSideBannerWnd.h"
+
+#include <winsys/CBitmap.h>
+#include <winsys/CImageDC.h>
+#include <winsys/Icons.h>
+#include <winsys/Modules.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+class TestBanner : public CLumoSideBannerWnd {
+public:
+    using CLumoSideBannerWnd::DrawBackground;
+    using CLumoSideBannerWnd::DrawBannerIcon;
+    using CLumoSideBannerWnd::DrawBannerText;
+    using CLumoSideBannerWnd::DrawEdgeLine;
+    using CLumoSideBannerWnd::FillGradient;
+
+    using CLumoSideBannerWnd::m_edge;
+    using CLumoSideBannerWnd::m_fillMode;
+    using CLumoSideBannerWnd::m_gradientFill;
+    using CLumoSideBannerWnd::m_parent;
+    using CLumoSideBannerWnd::m_size;
+
+    // Composes the strip as a paint does, into an image of the strip's size.
+    void Compose(CDC* dc, CRect rect)
+    {
+        DrawBackground(dc, rect);
+        DrawBannerText(dc, rect);
+    }
+};
+
+enum class GradientPath { Module, Fallback };
+
+inline std::ostream& operator<<(std::ostream& out, GradientPath path)
+{
+    return out << (path == GradientPath::Module ? "Module" : "Fallback");
+}
+
+// Builds the banner while the gradient module is there or hidden, so that
+// both the platform primitive and the banded fallback are exercised.
+inline std::unique_ptr<TestBanner> MakeBanner(GradientPath path)
+{
+    SetModuleHiddenForTesting("MSIMG32.DLL", path == GradientPath::Fallback);
+    auto banner = std::make_unique<TestBanner>();
+    SetModuleHiddenForTesting("MSIMG32.DLL", FALSE);
+    return banner;
+}
+
+// An owned icon of one opaque colour.
+inline HICON MakeSolidIcon(COLORREF color, int size = 32)
+{
+    // Bitmap rows hold 0x00RRGGBB pixels, not COLORREF values.
+    const std::uint32_t pixel = (static_cast<std::uint32_t>(GetRValue(color)) << 16)
+        | (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size, pixel);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(size, size, 1, 32, pixels.data());
+    ICONINFO info;
+    info.hbmColor = bitmap;
+    return CreateIconIndirect(&info);
+}
+
+// The smallest rectangle holding every pixel of area that matches; empty when none does.
+inline CRect BoundsOf(const CDC& dc, CRect area, const std::function<bool(COLORREF)>& matches)
+{
+    CRect bounds;
+    bool found = false;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (!matches(dc.GetPixel(x, y)))
+                continue;
+            if (!found)
+                bounds = CRect(x, y, x + 1, y + 1);
+            bounds.left = std::min<LONG>(bounds.left, x);
+            bounds.top = std::min<LONG>(bounds.top, y);
+            bounds.right = std::max<LONG>(bounds.right, x + 1);
+            bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+            found = true;
+        }
+    }
+    return bounds;
+}
+
+inline CRect BoundsOfColor(const CDC& dc, CRect area, COLORREF color)
+{
+    return BoundsOf(dc, area, [color](COLORREF pixel) { return pixel == color; });
+}
+
+// Text pixels: darker than any background the tests use.
+inline bool IsDark(COLORREF pixel)
+{
+    return GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 96;
+}
+
+// Passes when both surfaces hold the same pixels over area; else names the first difference.
+inline testing::AssertionResult SamePixels(const CDC& actual, const CDC& expected, CRect area)
+{
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (actual.GetPixel(x, y) != expected.GetPixel(x, y))
+                return testing::AssertionFailure() << "first difference at (" << x << ", " << y << "): 0x" << std::hex
+                                                   << actual.GetPixel(x, y) << " instead of 0x"
+                                                   << expected.GetPixel(x, y);
+    return testing::AssertionSuccess();
+}
+
+inline std::ostream& operator<<(std::ostream& out, const CRect& r)
+{
+    return out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+}
