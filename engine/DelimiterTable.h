@@ -1,40 +1,102 @@
 #pragma once
 
-#include <array>
+#include "DelimiterMask.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // A tokenizer function for boost::tokenizer that yields exactly the tokens of
 // boost::char_separator with dropped delimiters, no kept delimiters and empty
-// tokens dropped, but looks each byte up in a 256-entry table and hands out
-// tokens as views into the text, so cutting a text allocates nothing.
+// tokens dropped, and hands them out as views into the text, so cutting a
+// text allocates nothing.
+//
+// It classifies the text in blocks of 64 bytes and keeps, for the current
+// block, the bits where tokens start and end that it has not handed out yet.
+// Finding the next token is then a matter of bit operations, and does not
+// wait on the bytes of the token before it. When called with a position other
+// than where its last token ended, it starts afresh from there.
 class DelimiterTable {
 public:
-    // char_separator takes its set as a C string, so the set ends at its first NUL.
     explicit DelimiterTable(std::string_view delimiters)
+        : m_mask(delimiters)
     {
-        for (char c : delimiters.substr(0, delimiters.find('\0')))
-            m_isDelimiter[static_cast<unsigned char>(c)] = true;
     }
 
-    bool isDelimiter(char c) const { return m_isDelimiter[static_cast<unsigned char>(c)]; }
+    bool isDelimiter(char c) const { return m_mask.isDelimiter(c); }
 
     // The tokenizer-function interface: skip delimiters, then take the longest
     // run of other bytes as the next token. Returns false when none is left.
-    bool operator()(const char*& next, const char* end, std::string_view& token) const
+    bool operator()(const char*& next, const char* end, std::string_view& token)
     {
-        while (next != end && isDelimiter(*next))
-            ++next;
-        if (next == end)
-            return false;
-        const char* start = next;
-        while (next != end && !isDelimiter(*next))
-            ++next;
+        if (next != m_resume || m_end != end)
+            startAt(next, end);
+        while (m_starts == 0) {
+            if (end - m_base <= DelimiterMask::blockSize) {
+                next = m_resume = end;
+                return false;
+            }
+            load(m_base + DelimiterMask::blockSize);
+        }
+        const char* start = m_base + std::countr_zero(m_starts);
+        m_starts &= m_starts - 1;
+        // Ends come in the same order as starts, so the first one left is this token's.
+        while (m_ends == 0)
+            load(m_base + DelimiterMask::blockSize);
+        next = m_resume = m_base + std::countr_zero(m_ends);
+        m_ends &= m_ends - 1;
         token = std::string_view(start, static_cast<std::size_t>(next - start));
         return true;
     }
 
-    void reset() { }
+    void reset() { m_end = nullptr; }
+
+    // The number of tokens in [p, end), without cutting them out.
+    std::size_t countTokens(const char* p, const char* end) const
+    {
+        std::size_t count = 0;
+        std::uint64_t previousInToken = 0;
+        for (; p < end; p += DelimiterMask::blockSize) {
+            const std::uint64_t inToken = ~m_mask.block(p, end);
+            count += static_cast<std::size_t>(bitCount(inToken & ~((inToken << 1) | previousInToken)));
+            previousInToken = inToken >> 63;
+        }
+        return count;
+    }
 
 private:
-    std::array<bool, 256> m_isDelimiter {};
+    void startAt(const char* p, const char* end)
+    {
+        m_end = end;
+        m_previousInToken = 0; // p is the text's start or the end of a token
+        load(p);
+    }
+
+    void load(const char* base)
+    {
+        m_base = base;
+        const std::uint64_t inToken = ~m_mask.block(base, m_end);
+        const std::uint64_t afterTokenByte = (inToken << 1) | m_previousInToken;
+        m_starts = inToken & ~afterTokenByte;
+        m_ends = ~inToken & afterTokenByte;
+        m_previousInToken = inToken >> 63;
+    }
+
+    // std::popcount becomes a library call where the processor's instruction is not assumed.
+    static unsigned bitCount(std::uint64_t bits)
+    {
+        bits = bits - ((bits >> 1) & 0x5555555555555555ull);
+        bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return static_cast<unsigned>((bits * 0x0101010101010101ull) >> 56);
+    }
+
+    DelimiterMask m_mask;
+    const char* m_end = nullptr;
+    const char* m_resume = nullptr;
+    const char* m_base = nullptr;
+    std::uint64_t m_starts = 0;
+    std::uint64_t m_ends = 0;
+    std::uint64_t m_previousInToken = 0;
 };

@@ -1,5 +1,6 @@
 #include "RadixConverter.h"
 
+#include "BlockNumberReader.h"
 #include "DelimiterTable.h"
 #include "NumberReader.h"
 #include "ValueText.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <istream>
-#include <iterator>
 
 namespace {
 
@@ -17,6 +17,24 @@ constexpr std::size_t initialCapacity = 2048;
 constexpr std::size_t rebuildCapacity = 1024;
 
 using Tokens = boost::tokenizer<DelimiterTable, const char*, std::string_view>;
+
+template <typename Reader>
+void appendValues(const Tokens& tokens, ValueList& values, Reader read)
+{
+    for (std::string_view token : tokens)
+        values.push_back(read(token).value);
+}
+
+// The block reader may look at sixteen bytes from a token's start, so it is
+// used only where the text goes on that far.
+template <unsigned Base>
+void appendNumbers(const Tokens& tokens, const char* textEnd, ValueList& values)
+{
+    constexpr std::ptrdiff_t blockSize = 16;
+    appendValues(tokens, values, [textEnd](std::string_view token) {
+        return textEnd - token.data() >= blockSize ? readNumberInBlock<Base>(token) : readNumberIn<Base>(token);
+    });
+}
 
 } // namespace
 
@@ -65,40 +83,28 @@ std::string RadixConverter::formatBin(const std::string& separator) { return for
 
 void RadixConverter::rebuildValues()
 {
-    const Tokens tokens(m_input.data(), m_input.data() + m_input.size(), DelimiterTable(m_delimiters));
+    const char* const begin = m_input.data();
+    const char* const end = begin + m_input.size();
+    const DelimiterTable table(m_delimiters);
+    const Tokens tokens(begin, end, table);
 
     // Counting the tokens first sizes the list exactly, so a large text never
     // holds a doubled list while it grows.
-    const auto count = static_cast<std::size_t>(std::distance(tokens.begin(), tokens.end()));
+    const std::size_t count = table.countTokens(begin, end);
     m_values.clear();
     m_values.reserve(std::max(count, rebuildCapacity));
 
-    if (m_kind == Bin) {
-        for (std::string_view token : tokens)
-            m_values.push_back(readBinary(token).value);
-    } else {
-        const unsigned base = radixBase(m_kind);
-        for (std::string_view token : tokens)
-            m_values.push_back(readNumber(token, base).value);
+    switch (radixBase(m_kind)) {
+    case 2: appendValues(tokens, m_values, [](std::string_view token) { return readBinary(token); }); break;
+    case 16: appendNumbers<16>(tokens, end, m_values); break;
+    case 8: appendNumbers<8>(tokens, end, m_values); break;
+    default: appendNumbers<10>(tokens, end, m_values); break;
     }
 }
 
 std::string RadixConverter::buildText(RadixKind kind) const
 {
-    if (m_values.empty())
-        return {};
-
-    std::size_t size = m_separator.size() * (m_values.size() - 1);
-    for (std::uint32_t value : m_values)
-        size += valuetext::length(value, kind);
-
-    std::string text(size, '\0');
-    char* out = text.data();
-    char* const end = out + text.size();
-    out = valuetext::write(out, end, m_values.front(), kind);
-    for (auto it = m_values.begin() + 1; it != m_values.end(); ++it) {
-        out = std::copy(m_separator.begin(), m_separator.end(), out);
-        out = valuetext::write(out, end, *it, kind);
-    }
+    std::string text(valuetext::joinedLength(m_values, kind, m_separator.size()), '\0');
+    valuetext::writeJoined(text.data(), text.data() + text.size(), m_values, kind, m_separator);
     return text;
 }

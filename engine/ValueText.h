@@ -1,9 +1,11 @@
 #pragma once
 
 #include "RadixKind.h"
+#include "ValueList.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The text form of one value: decimal without leading zeros; "0x" and
 // lower-case hexadecimal digits; a 0 and the octal digits; or exactly 32
@@ -16,8 +18,12 @@ constexpr std::size_t maxLength = 32;
 // Number of characters of value's form in kind.
 std::size_t length(std::uint32_t value, RadixKind kind);
 
-// Writes value's form in kind into [out, end) and returns the end of what was
-// written. The range must have room for length(value, kind) characters.
-char* write(char* out, char* end, std::uint32_t value, RadixKind kind);
+// Number of characters of the forms of values in kind, joined by separators
+// of separatorLength characters.
+std::size_t joinedLength(const ValueList& values, RadixKind kind, std::size_t separatorLength);
+
+// Writes the forms of values in kind, joined by separator, into [out, end),
+// which must be exactly joinedLength characters long.
+void writeJoined(char* out, char* end, const ValueList& values, RadixKind kind, std::string_view separator);
 
 } // namespace valuetext

@@ -43,16 +43,28 @@ std::string randomBytes(std::mt19937& random, std::size_t maxLength, const std::
     return bytes;
 }
 
+// Texts up to a few blocks of 64 bytes long, so tokens and runs of delimiters
+// cross block edges, and sets both small enough to be compared sixteen bytes
+// at once and too large for that.
 TEST(DelimiterTableTest, CutsArbitraryBytesExactlyAsCharSeparator)
 {
     std::mt19937 random(77u);
     const std::string interesting = std::string("\0\x80\xff\x7f h,;:H\n", 11);
     for (int round = 0; round < 20000; ++round) {
-        const std::string delimiters = randomBytes(random, 6, interesting);
-        const std::string text = randomBytes(random, 40, delimiters + interesting);
-        ASSERT_EQ(tableTokens(text, delimiters), charSeparatorTokens(text, delimiters))
+        const std::string delimiters = randomBytes(random, round % 2 == 0 ? 6 : 40, interesting);
+        const std::string text = randomBytes(random, round % 3 == 0 ? 300 : 70, delimiters + interesting);
+        const std::vector<std::string> expected = charSeparatorTokens(text, delimiters);
+        ASSERT_EQ(tableTokens(text, delimiters), expected) << "round " << round;
+        ASSERT_EQ(DelimiterTable(delimiters).countTokens(text.data(), text.data() + text.size()), expected.size())
             << "round " << round;
     }
+}
+
+TEST(DelimiterTableTest, TokenEndingExactlyAtABlockEdgeIsWhole)
+{
+    const std::string text = std::string(63, ',') + "7" + std::string(64, '8') + ",9";
+    EXPECT_EQ(tableTokens(text, ","), (std::vector<std::string> { "7" + std::string(64, '8'), "9" }));
+    EXPECT_EQ(tableTokens(std::string(128, 'x'), ","), (std::vector<std::string> { std::string(128, 'x') }));
 }
 
 TEST(DelimiterTableTest, DelimiterSetEndsAtItsFirstNul)
@@ -61,6 +73,25 @@ TEST(DelimiterTableTest, DelimiterSetEndsAtItsFirstNul)
     const std::string delimiters("a\0b", 3);
     EXPECT_EQ(tableTokens(std::string("1a2b3\0" "4", 7), delimiters),
               (std::vector<std::string> { "1", std::string("2b3\0" "4", 5) }));
+}
+
+TEST(DelimiterTableTest, CalledFromAnyPositionCutsFromThere)
+{
+    const std::string text = "12,345,,6789," + std::string(70, '5') + ",1";
+    DelimiterTable table(",");
+    std::string_view token;
+    const char* next = text.data();
+    ASSERT_TRUE(table(next, text.data() + text.size(), token));
+    EXPECT_EQ(token, "12");
+    for (std::size_t position = 0; position <= text.size(); ++position) {
+        next = text.data() + position;
+        const std::vector<std::string> expected = charSeparatorTokens(text.substr(position), ",");
+        const bool found = table(next, text.data() + text.size(), token);
+        ASSERT_EQ(found, !expected.empty()) << "position " << position;
+        if (found) {
+            EXPECT_EQ(token, expected.front()) << "position " << position;
+        }
+    }
 }
 
 } // namespace

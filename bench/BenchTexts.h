@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RadixKind.h"
+#include "ValueList.h"
+
+#include <cstddef>
+#include <string>
+
+// The benchmarks' data, made once per run from a fixed seed: about 10 million
+// values of every magnitude, and the text of that list in each kind.
+namespace benchtexts {
+
+constexpr std::size_t valueCount = 10'000'000;
+const std::string delimiters = ",; :h";
+
+const ValueList& values();
+
+// The list in kind, joined by ", ".
+const std::string& text(RadixKind kind);
+
+} // namespace benchtexts

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Which bytes of a text are delimiters, 64 bytes at a time: bit i of a mask
+// stands for the byte i places after the block's start. A set of up to
+// sixteen distinct delimiters is compared sixteen bytes at once; a larger set
+// is looked up byte by byte in a 256-entry table.
+class DelimiterMask {
+public:
+    static constexpr std::ptrdiff_t blockSize = 64;
+
+    // char_separator takes its set as a C string, so the set ends at its first NUL.
+    explicit DelimiterMask(std::string_view delimiters)
+    {
+        for (char c : delimiters.substr(0, delimiters.find('\0'))) {
+            bool& entry = m_isDelimiter[static_cast<unsigned char>(c)];
+            if (entry)
+                continue;
+            entry = true;
+#if defined(__SSE2__)
+            if (m_distinct < maxCompared)
+                m_broadcast[m_distinct] = _mm_set1_epi8(c);
+#endif
+            ++m_distinct;
+        }
+    }
+
+    bool isDelimiter(char c) const { return m_isDelimiter[static_cast<unsigned char>(c)]; }
+
+    // The mask of the block from p on; bytes at or past end count as
+    // delimiters, so a token never runs past the text.
+    std::uint64_t block(const char* p, const char* end) const
+    {
+        const std::ptrdiff_t left = end - p;
+        if (left >= blockSize)
+            return fullBlock(p);
+        if (left <= 0)
+            return ~std::uint64_t { 0 };
+        char copy[blockSize] = {};
+        std::memcpy(copy, p, static_cast<std::size_t>(left));
+        return fullBlock(copy) | (~std::uint64_t { 0 } << left);
+    }
+
+private:
+    static constexpr std::size_t maxCompared = 16;
+
+    std::uint64_t fullBlock(const char* p) const
+    {
+#if defined(__SSE2__)
+        if (m_distinct <= maxCompared) {
+            std::uint64_t mask = 0;
+            for (int part = 0; part < 4; ++part) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+                __m128i hits = _mm_setzero_si128();
+                for (std::size_t i = 0; i < m_distinct; ++i)
+                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, m_broadcast[i]));
+                mask |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hits))) << (16 * part);
+            }
+            return mask;
+        }
+#endif
+        std::uint64_t mask = 0;
+        for (int i = 0; i < blockSize; ++i)
+            mask |= static_cast<std::uint64_t>(isDelimiter(p[i])) << i;
+        return mask;
+    }
+
+    std::array<bool, 256> m_isDelimiter {};
+    std::size_t m_distinct = 0;
+#if defined(__SSE2__)
+    __m128i m_broadcast[maxCompared] {};
+#endif
+};

@@ -1,0 +1,44 @@
+#include "BlockNumberReader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// The block reader must give exactly readNumberIn's value and status. Tokens
+// are drawn from characters that matter to the reader, in lengths around the
+// limits of its fast paths, and lie in a buffer that goes on for 16 bytes.
+template <unsigned Base>
+void expectSameAsReadNumberIn(unsigned seed)
+{
+    const std::string alphabet = "0000111789aAfFgGxX+- \n\x80\xff";
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 18);
+    std::uniform_int_distribution<int> shape(0, 3);
+    for (int round = 0; round < 200000; ++round) {
+        std::string token;
+        const std::size_t size = length(random);
+        if (shape(random) == 0)
+            token = "0x";
+        while (token.size() < size) {
+            // Mostly digits of the base, so that long valid runs are common.
+            const int kind = shape(random);
+            token += kind == 0 ? alphabet[pick(random)] : "0123456789abcdef"[random() % Base];
+        }
+        std::string buffer = token + std::string(16, 'z');
+        const std::string_view view(buffer.data(), token.size());
+        const ReadResult expected = readNumberIn<Base>(view);
+        const ReadResult actual = readNumberInBlock<Base>(view);
+        ASSERT_EQ(actual.value, expected.value) << "token \"" << token << "\" base " << Base;
+        ASSERT_EQ(actual.status, expected.status) << "token \"" << token << "\" base " << Base;
+    }
+}
+
+TEST(BlockNumberReaderTest, AgreesWithReadNumberInInBase16) { expectSameAsReadNumberIn<16>(1u); }
+TEST(BlockNumberReaderTest, AgreesWithReadNumberInInBase10) { expectSameAsReadNumberIn<10>(2u); }
+TEST(BlockNumberReaderTest, AgreesWithReadNumberInInBase8) { expectSameAsReadNumberIn<8>(3u); }
+
+} // namespace
