@@ -40,8 +40,8 @@ protected:
     TestBanner banner;
 };
 
-// The dialog of the worked example: docked on top with 50, then made 60 thick.
-TEST_F(BannerDockingTest, WorkedExampleOfTheDialog)
+// The dialog's own sequence: docked on top with 50, then made 60 thick.
+TEST_F(BannerDockingTest, DocksOnTopOfTheDialogThenThickens)
 {
     ASSERT_EQ(parent.Outer(), CRect(100, 80, 700, 480));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// A top-level window to dock banners on, shaped like the dialog of the
-// worked example: 600 × 400 at (100, 80) with one control at (10, 20)–(110, 40).
+// A top-level window to dock banners on, shaped like the program's dialog:
+// 600 × 400 at (100, 80) with one control at (10, 20)–(110, 40).
 // Like the dialog, its size handler re-fits the banner.
 
 #include "CLumoSideBannerWnd.h"
