@@ -1,0 +1,140 @@
+#include "core/EventTranslator.h"
+
+#include "core/Dispatch.h"
+#include "core/FileDrop.h"
+#include "core/Geometry.h"
+#include "core/SystemMenu.h"
+#include "core/Window.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace winsys {
+
+namespace {
+
+bool isEnter(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Enter that no control took presses the default push button, or sends IDOK when there is none.
+void pressDefaultButton(QObject* receiver, Window& dialog)
+{
+    for (HWND handle : dialog.children) {
+        const Window* child = findWindow(handle);
+        if (!child || child->kind != WindowKind::PushButton)
+            continue;
+        auto* button = static_cast<QPushButton*>(child->widget);
+        if (!button->isDefault())
+            continue;
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+        return;
+    }
+    sendMessageFrom(receiver, dialog.handle, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+bool translateKey(QObject* receiver, Window& window, const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Space && key.modifiers() == Qt::AltModifier) {
+        Window* top = topLevelOf(window);
+        return top && openSystemMenu(*top, clientToScreen(*top, QPoint(0, 0)));
+    }
+    if (receiver != window.widget || window.isChild())
+        return false;
+    if (key.key() == Qt::Key_Menu)
+        return openSystemMenu(window, clientToScreen(window, QPoint(0, 0)));
+    if (window.kind != WindowKind::Dialog)
+        return false;
+    if (isEnter(key)) {
+        pressDefaultButton(receiver, window);
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+        sendMessageFrom(receiver, window.handle, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    }
+    return false;
+}
+
+// A right click on the background of a top-level window, or the
+// context-menu key that no control took, opens its system menu.
+bool translateContextMenu(QObject* receiver, Window& window, const QContextMenuEvent& event)
+{
+    if (receiver != window.widget || window.isChild())
+        return false;
+    if (event.reason() == QContextMenuEvent::Mouse && window.widget->childAt(event.pos()))
+        return false;
+    return openSystemMenu(window, event.globalPos());
+}
+
+class EventTranslator : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+};
+
+bool EventTranslator::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (isPassingOn(receiver, event))
+        return false;
+    Window* window = enclosingWindow(receiver);
+    if (!window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+        sendEventMessage(window->handle, WM_PAINT, 0, 0, receiver, event);
+        return true;
+    case QEvent::Resize:
+        if (receiver == window->widget)
+            notifySize(*window);
+        return false;
+    case QEvent::Close:
+        if (receiver != window->widget || window->isChild())
+            return false;
+        // The layer decides whether and how the window closes.
+        event->ignore();
+        sendMessageFrom(receiver, window->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        acceptDrag(*window, static_cast<QDragMoveEvent&>(*event));
+        return true;
+    case QEvent::Drop:
+        deliverDrop(receiver, *window, static_cast<QDropEvent&>(*event));
+        return true;
+    case QEvent::KeyPress:
+        return translateKey(receiver, *window, static_cast<const QKeyEvent&>(*event));
+    case QEvent::ContextMenu:
+        return translateContextMenu(receiver, *window, static_cast<const QContextMenuEvent&>(*event));
+    default:
+        return false;
+    }
+}
+
+EventTranslator& translator()
+{
+    static QPointer<EventTranslator> instance;
+    if (!instance)
+        instance = new EventTranslator(qApp);
+    return *instance;
+}
+
+}
+
+void installTranslator(Window& window)
+{
+    window.widget->installEventFilter(&translator());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(window.widget))
+        area->viewport()->installEventFilter(&translator());
+}
+
+}

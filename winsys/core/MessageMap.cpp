@@ -1,0 +1,11 @@
+#include <winsys/CDC.h>
+#include <winsys/MessageMap.h>
+
+namespace winsys {
+
+CDC* dcOfMessage(WPARAM wParam)
+{
+    return CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+}
+
+}

@@ -1,0 +1,178 @@
+#include <winsys/TestInput.h>
+
+#include "core/Menu.h"
+#include "core/SystemMenu.h"
+#include "core/Window.h"
+#include "core/WindowClasses.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace winsys::test {
+
+namespace {
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+QByteArray uriList(const std::vector<std::string>& paths)
+{
+    QByteArray list;
+    for (const std::string& path : paths) {
+        list += "file://";
+        list += QByteArray(path.data(), static_cast<qsizetype>(path.size())).toPercentEncoding("/");
+        list += "\r\n";
+    }
+    return list;
+}
+
+}
+
+void postTask(std::function<void()> task)
+{
+    QTimer::singleShot(0, qApp, std::move(task));
+}
+
+void processEvents()
+{
+    QApplication::processEvents();
+}
+
+void click(HWND window)
+{
+    const Window* w = findWindow(window);
+    if (!w)
+        return;
+    QWidget* widget = w->widget;
+    const QPoint centre = widget->rect().center();
+    sendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    if (findWindow(window))
+        sendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+}
+
+void pressKey(HWND window, Key key)
+{
+    const Window* w = findWindow(window);
+    if (!w)
+        return;
+    int code = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text;
+    switch (key) {
+    case Key::Enter:
+        code = Qt::Key_Return;
+        text = QStringLiteral("\r");
+        break;
+    case Key::Escape:
+        code = Qt::Key_Escape;
+        text = QStringLiteral("\x1b");
+        break;
+    case Key::Space:
+        code = Qt::Key_Space;
+        text = QStringLiteral(" ");
+        break;
+    case Key::AltSpace:
+        code = Qt::Key_Space;
+        modifiers = Qt::AltModifier;
+        break;
+    case Key::Menu:
+        code = Qt::Key_Menu;
+        break;
+    case Key::Tab:
+        code = Qt::Key_Tab;
+        text = QStringLiteral("\t");
+        break;
+    }
+    QPointer<QWidget> widget = w->widget;
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    if (widget) {
+        QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void rightClick(HWND window, POINT point)
+{
+    const Window* w = findWindow(window);
+    if (!w)
+        return;
+    QWidget* top = w->widget->window();
+    const QPoint global = w->widget->mapToGlobal(QPoint(point.x, point.y));
+    // Qt makes this event from the press; it goes to the widget under the
+    // point and on to its parents while they ignore it.
+    QWidget* receiver = top->childAt(top->mapFromGlobal(global));
+    if (!receiver)
+        receiver = top;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, receiver->mapFromGlobal(global), global);
+    QApplication::sendEvent(receiver, &event);
+}
+
+void dropFiles(HWND window, POINT point, const std::vector<std::string>& paths)
+{
+    const Window* w = findWindow(window);
+    if (!w)
+        return;
+    QWidget* top = w->widget->window();
+    QWindow* native = top->windowHandle();
+    if (!native) {
+        top->winId();
+        native = top->windowHandle();
+    }
+    const QPoint at = top->mapFromGlobal(w->widget->mapToGlobal(QPoint(point.x, point.y)));
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uriList(paths));
+    // Sent to the top-level window, the drag finds its target the way a real
+    // one does: the widget under the point that accepts drops.
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(native, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(native, &drop);
+}
+
+void closeWindow(HWND window)
+{
+    if (const Window* w = findWindow(window))
+        w->widget->window()->close();
+}
+
+HMENU openPopupMenu()
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup)
+        return nullptr;
+    const Window* w = enclosingWindow(popup->parent());
+    Menu* menu = w ? w->systemMenu.get() : nullptr;
+    return menu && menu->popup() == popup ? menu->handle() : nullptr;
+}
+
+BOOL chooseSystemMenuEntry(HWND window, UINT id)
+{
+    Window* w = findWindow(window);
+    Menu* menu = w ? systemMenu(*w) : nullptr;
+    QAction* action = menu ? menu->find(id, 0) : nullptr;
+    if (!action || !action->isEnabled())
+        return FALSE;
+    action->trigger();
+    return TRUE;
+}
+
+void setClassRegistrationFails(bool fails)
+{
+    winsys::setClassRegistrationFails(fails);
+}
+
+}

@@ -1,0 +1,77 @@
+#include "core/WindowText.h"
+
+#include "core/Window.h"
+
+#include "textview/ByteTextView.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace winsys {
+
+QString fromBytes(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string toBytes(const QString& text)
+{
+    return text.toLatin1().toStdString();
+}
+
+void setWindowText(Window& window, const char* text)
+{
+    const std::string bytes = text ? text : "";
+    QWidget* widget = window.widget;
+    if (!window.isChild()) {
+        widget->setWindowTitle(fromBytes(bytes));
+        return;
+    }
+    switch (window.kind) {
+    case WindowKind::PushButton:
+    case WindowKind::RadioButton:
+        static_cast<QAbstractButton*>(widget)->setText(fromBytes(bytes));
+        break;
+    case WindowKind::GroupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(fromBytes(bytes));
+        break;
+    case WindowKind::StaticText:
+        static_cast<QLabel*>(widget)->setText(fromBytes(bytes));
+        break;
+    case WindowKind::Edit:
+        static_cast<ByteTextView*>(widget)->setText(bytes);
+        break;
+    case WindowKind::Dialog:
+    case WindowKind::Custom:
+    case WindowKind::StaticIcon:
+        window.text = bytes;
+        break;
+    }
+}
+
+std::string windowText(const Window& window)
+{
+    const QWidget* widget = window.widget;
+    if (!window.isChild())
+        return toBytes(widget->windowTitle());
+    switch (window.kind) {
+    case WindowKind::PushButton:
+    case WindowKind::RadioButton:
+        return toBytes(static_cast<const QAbstractButton*>(widget)->text());
+    case WindowKind::GroupBox:
+        return toBytes(static_cast<const QGroupBox*>(widget)->title());
+    case WindowKind::StaticText:
+        return toBytes(static_cast<const QLabel*>(widget)->text());
+    case WindowKind::Edit:
+        return static_cast<const ByteTextView*>(widget)->text();
+    case WindowKind::Dialog:
+    case WindowKind::Custom:
+    case WindowKind::StaticIcon:
+        break;
+    }
+    return window.text;
+}
+
+}

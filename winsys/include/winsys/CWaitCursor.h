@@ -1,0 +1,13 @@
+#pragma once
+
+// Shows the busy cursor for as long as it lives.
+
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+    void Restore();
+};

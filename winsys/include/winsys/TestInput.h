@@ -1,0 +1,45 @@
+#pragma once
+
+// Input for tests, delivered the way the window system delivers the user's:
+// clicks, keys, file drops, the close box and system-menu choices. Tests of
+// the dialog use these, since only the layer knows the toolkit.
+
+#include <winsys/WinTypes.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace winsys::test {
+
+// Runs task from the event loop, for example inside a modal loop that the test starts next.
+void postTask(std::function<void()> task);
+// Runs the event loop until nothing is pending.
+void processEvents();
+
+// A left click at the centre of the window.
+void click(HWND window);
+
+enum class Key { Enter, Escape, Space, AltSpace, Menu, Tab };
+// A key press and release on the window, which passes it to its parents
+// when it does not take it.
+void pressKey(HWND window, Key key);
+// A right click at point, in the window's client coordinates.
+void rightClick(HWND window, POINT point);
+
+// Drops the files (paths as the file system's bytes) at point, in the
+// client coordinates of window, onto whatever accepts drops there.
+void dropFiles(HWND window, POINT point, const std::vector<std::string>& paths);
+
+// The close box of a top-level window.
+void closeWindow(HWND window);
+
+// The open popup menu (such as a system menu), or null.
+HMENU openPopupMenu();
+// Chooses the entry id of the window's system menu, as the user would.
+BOOL chooseSystemMenuEntry(HWND window, UINT id);
+
+// Makes every window-class registration fail while set.
+void setClassRegistrationFails(bool fails);
+
+}

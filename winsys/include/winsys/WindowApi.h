@@ -1,0 +1,37 @@
+#pragma once
+
+// The window services by handle, for code that holds an HWND rather than a CWnd.
+
+#include <winsys/Messages.h>
+#include <winsys/WindowPos.h>
+
+#define CALLBACK
+
+using WNDENUMPROC = BOOL (CALLBACK*)(HWND window, LPARAM lParam);
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL IsWindow(HWND window);
+HWND GetParent(HWND window);
+HWND GetDlgItem(HWND dialog, int id);
+int GetDlgCtrlID(HWND window);
+
+BOOL GetWindowRect(HWND window, LPRECT rect);
+BOOL GetClientRect(HWND window, LPRECT rect);
+BOOL ClientToScreen(HWND window, LPPOINT point);
+BOOL ScreenToClient(HWND window, LPPOINT point);
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
+BOOL UpdateWindow(HWND window);
+BOOL ShowWindow(HWND window, int command);
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL DestroyWindow(HWND window);
+
+// Calls proc for every descendant of parent, each child before its own
+// children, in creation order, until proc returns FALSE.
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
+
+// The window that holds the mouse capture, or null.
+HWND GetCapture();
+BOOL ReleaseCapture();
+HWND GetFocus();
