@@ -15,9 +15,9 @@ void EditViewCore::SetKinds(RadixKind from, RadixKind to)
 
 void EditViewCore::LoadFile(const std::string& name)
 {
-    // The previous text goes before the file is read, so two large texts are
-    // never held at once.
-    m_text = std::string();
+    // The previous text's memory goes before the file is read, so two large
+    // texts are never held at once; clear() alone would keep it.
+    std::string().swap(m_text);
     m_text = ReadFileText(name);
 }
 

@@ -71,7 +71,9 @@ void ByteTextView::setText(std::string bytes)
 {
     if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
         bytes.resize(nul);
-    m_text = std::move(bytes);
+    // Swapping lets the old text's memory go with bytes; a move assignment
+    // of a short text would keep it.
+    m_text.swap(bytes);
     m_anchor = m_caret = 0;
     m_goalX = -1;
     m_index.reset(m_text, LineLayout(m_glyphs.widths(), wrapWidth()));

@@ -1,0 +1,150 @@
+#include "CMyEdit.h"
+#include "TempDir.h"
+
+#include <winsys/CDialog.h>
+#include <winsys/DialogTemplate.h>
+#include <winsys/TestInput.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr UINT kHostTemplate = 31000;
+constexpr int kEditId = 1000;
+
+// A dialog holding one edit control that accepts dropped files, attached to
+// a CMyEdit the way the main dialog attaches its edit view.
+class EditHost : public CDialog {
+public:
+    EditHost() : CDialog(kHostTemplate)
+    {
+        winsys::DialogTemplate host;
+        host.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT;
+        host.cx = 381;
+        host.cy = 219;
+        host.caption = "host";
+        winsys::DialogItem edit;
+        edit.kind = winsys::DialogItemKind::Edit;
+        edit.id = kEditId;
+        edit.x = 68;
+        edit.y = 5;
+        edit.cx = 309;
+        edit.cy = 194;
+        edit.style = ES_MULTILINE | WS_VSCROLL | WS_TABSTOP;
+        edit.exStyle = WS_EX_ACCEPTFILES;
+        host.items.push_back(edit);
+        winsys::registerDialogTemplate(kHostTemplate, host);
+    }
+
+    CMyEdit m_edit;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override
+    {
+        CDialog::DoDataExchange(exchange);
+        DDX_Control(exchange, kEditId, m_edit);
+    }
+};
+
+class CMyEditTest : public testing::Test {
+protected:
+    CMyEditTest() { m_host.Create(kHostTemplate); }
+    ~CMyEditTest() override { m_host.DestroyWindow(); }
+
+    void drop(const std::vector<std::string>& paths)
+    {
+        winsys::test::dropFiles(m_host.m_edit.GetSafeHwnd(), POINT { 40, 40 }, paths);
+        winsys::test::processEvents();
+    }
+
+    std::string shown() const
+    {
+        CString text;
+        m_host.m_edit.GetWindowText(text);
+        return text.str();
+    }
+
+    TempDir m_dir;
+    EditHost m_host;
+};
+
+TEST_F(CMyEditTest, DroppedFileShowsConvertedFromHexToDec)
+{
+    drop({ m_dir.write("values.txt", "FA1E1FAC, FA1E1FAD") });
+    EXPECT_EQ(shown(), "4196278188; 4196278189");
+}
+
+// The kept text is shown and converted again without reading the file again.
+TEST_F(CMyEditTest, ViewsSwitchBetweenTheKeptTextAndItsConversion)
+{
+    const std::string name = m_dir.write("values.txt", "FA1E1FAC, FA1E1FAD");
+    drop({ name });
+    m_dir.write("values.txt", "1");
+
+    m_host.m_edit.ShowOriginal();
+    EXPECT_EQ(shown(), "FA1E1FAC, FA1E1FAD");
+    m_host.m_edit.SetKinds(Hex, Hex);
+    m_host.m_edit.ShowConverted();
+    EXPECT_EQ(shown(), "0xfa1e1fac; 0xfa1e1fad");
+}
+
+// The original view ends at the first NUL, while the conversion reads on.
+TEST_F(CMyEditTest, OriginalViewEndsAtTheFirstNul)
+{
+    drop({ m_dir.write("values.txt", std::string("12\0 34", 6)) });
+    EXPECT_EQ(shown(), "18; 52");
+    m_host.m_edit.ShowOriginal();
+    EXPECT_EQ(shown(), "12");
+}
+
+// A name far longer than 259 characters is read whole, not cut.
+TEST_F(CMyEditTest, LongNameIsReadWhole)
+{
+    std::filesystem::path deep = m_dir.path();
+    for (int i = 0; i < 8; ++i)
+        deep /= std::string(60, static_cast<char>('a' + i));
+    std::filesystem::create_directories(deep);
+    drop({ m_dir.write((deep / "values.txt").lexically_relative(m_dir.path()).string(), "FF") });
+    EXPECT_EQ(shown(), "255");
+}
+
+TEST_F(CMyEditTest, OnlyTheFirstOfSeveralFilesIsRead)
+{
+    drop({ m_dir.write("first.txt", "10"), m_dir.write("second.txt", "20") });
+    EXPECT_EQ(shown(), "16");
+}
+
+// Each file that cannot be read forgets the text of the drop before and
+// shows the empty conversion; none of them blocks or reads forever.
+TEST_F(CMyEditTest, FileThatCannotBeReadShowsTheEmptyText)
+{
+    const std::string fifo = (m_dir.path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string unreadable = "/proc/self/mem";
+    if (::geteuid() != 0) {
+        unreadable = m_dir.write("secret.txt", "12");
+        ::chmod(unreadable.c_str(), 0);
+    }
+    const std::string names[] = {
+        (m_dir.path() / "missing.txt").string(),
+        m_dir.path().string(),
+        fifo,
+        "/dev/zero",
+        unreadable,
+        "/" + std::string(PATH_MAX, 'x'),
+    };
+    const std::string good = m_dir.write("values.txt", "FA1E1FAC");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.substr(0, 80));
+        drop({ good });
+        ASSERT_EQ(shown(), "4196278188");
+        drop({ name });
+        EXPECT_EQ(shown(), "");
+        EXPECT_EQ(m_host.m_edit.OriginalText(), "");
+    }
+}
+
+}
