@@ -64,7 +64,6 @@ INT_PTR CDialog::DoModal()
     if (winsys::Window* window = winsys::findWindow(handle); window && !m_ended) {
         window->widget->setWindowModality(Qt::ApplicationModal);
         window->widget->show();
-        window->widget->raise();
         window->widget->activateWindow();
         QEventLoop loop;
         window->modalLoop = &loop;

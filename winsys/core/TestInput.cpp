@@ -5,6 +5,8 @@
 #include "core/Window.h"
 #include "core/WindowClasses.h"
 
+#include <winsys/CBitmap.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
@@ -14,6 +16,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstdint>
 
 namespace winsys::test {
 
@@ -168,6 +172,25 @@ BOOL chooseSystemMenuEntry(HWND window, UINT id)
         return FALSE;
     action->trigger();
     return TRUE;
+}
+
+HBITMAP grabWindow(HWND window)
+{
+    const Window* w = findWindow(window);
+    if (!w)
+        return nullptr;
+    const QImage image = w->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(row[x] & 0x00FFFFFF);
+    }
+    CBitmap bitmap;
+    if (!bitmap.CreateBitmap(image.width(), image.height(), 1, 32, pixels.data()))
+        return nullptr;
+    return static_cast<HBITMAP>(bitmap.Detach());
 }
 
 void setClassRegistrationFails(bool fails)

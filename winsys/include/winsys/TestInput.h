@@ -39,6 +39,10 @@ HMENU openPopupMenu();
 // Chooses the entry id of the window's system menu, as the user would.
 BOOL chooseSystemMenuEntry(HWND window, UINT id);
 
+// Paints the window's client area as the window system would show it and
+// returns it as a new bitmap, which the caller deletes; null for a dead handle.
+HBITMAP grabWindow(HWND window);
+
 // Makes every window-class registration fail while set.
 void setClassRegistrationFails(bool fails);
 
