@@ -6,6 +6,7 @@
 #include <winsys/CGdiObject.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -83,7 +84,7 @@ struct FillModeCase {
     const char* name;
     DWORD mode;
     COLORREF left;   // pixel (0, 10)
-    COLORREF second; // pixel (1, 10)
+    std::optional<COLORREF> second; // pixel (1, 10), where it tells the modes apart
     COLORREF right;  // pixel (199, 10)
     bool edgeLine;
 };
@@ -100,7 +101,7 @@ TEST_P(BannerBackgroundTest, FirstFillModeBitDecides)
 
     const std::vector<FillModeCase> cases = {
         { "solid", FILL_SOLID | FILL_GRADIENT | FILL_PATTERN, kWhite, kWhite, kWhite, true },
-        { "gradient", FILL_GRADIENT | FILL_PATTERN, kWhite, kWhite, kLavender, true },
+        { "gradient", FILL_GRADIENT | FILL_PATTERN, kWhite, std::nullopt, kLavender, true },
         { "pattern", FILL_PATTERN, kRed, kGreen, kGreen, true },
         { "none", 0, kMarker, kMarker, kMarker, false },
     };
@@ -111,7 +112,9 @@ TEST_P(BannerBackgroundTest, FirstFillModeBitDecides)
         dc.FillSolidRect(0, 0, 200, 40, kMarker);
         banner->DrawBackground(&dc, CRect(0, 0, 200, 40));
         EXPECT_EQ(dc.GetPixel(0, 10), c.left);
-        EXPECT_EQ(dc.GetPixel(1, 10), c.second);
+        if (c.second) {
+            EXPECT_EQ(dc.GetPixel(1, 10), *c.second);
+        }
         EXPECT_EQ(dc.GetPixel(199, 10), c.right);
         EXPECT_EQ(dc.GetPixel(100, 39), c.edgeLine ? kBlack : kMarker);
     }

@@ -1,7 +1,7 @@
-// The dialog's strip: docked on top of a 600 × 400 dialog, 60
-// pixels thick, with the dialog's colours and an icon after the text,
-// painted at 96 pixels per inch with the gradient module and without it. The
-// composed strip is also written to a PNG in the build tree for a look.
+// The dialog's strip: docked on top of a 600 × 400 dialog, 60 pixels thick,
+// with the dialog's colours and an icon after the text, painted by its window
+// at 96 pixels per inch with the gradient module and without it. What the
+// window shows is also written to a PNG in the build tree for a look.
 
 #include "BannerTestKit.h"
 #include "ParentWindow.h"
@@ -9,6 +9,7 @@
 #include <winsys/CFont.h>
 #include <winsys/PngFile.h>
 #include <winsys/SysColors.h>
+#include <winsys/TestInput.h>
 
 #include <string>
 
@@ -16,6 +17,25 @@ namespace {
 
 constexpr COLORREF kOchre = RGB(205, 192, 86);
 constexpr COLORREF kIconColor = RGB(40, 120, 230);
+
+// What a window shows, in a memory surface.
+class Screenshot {
+public:
+    explicit Screenshot(HWND window)
+    {
+        m_bitmap.Attach(winsys::test::grabWindow(window));
+        m_dc.CreateCompatibleDC(nullptr);
+        m_previous = m_dc.SelectObject(&m_bitmap);
+    }
+    ~Screenshot() { m_dc.SelectObject(m_previous); }
+
+    const CDC& dc() const { return m_dc; }
+
+private:
+    CBitmap m_bitmap;
+    CDC m_dc;
+    CBitmap* m_previous = nullptr;
+};
 
 class BannerDialogStripTest : public testing::TestWithParam<GradientPath> {
 protected:
@@ -47,8 +67,9 @@ TEST_P(BannerDialogStripTest, PaintsBackgroundLineIconAndText)
     CRect strip;
     banner->GetClientRect(&strip);
     ASSERT_EQ(strip, CRect(0, 0, 594, 60));
-    CImageDC dc(594, 60);
-    banner->Compose(&dc, strip);
+    const Screenshot shot(*banner);
+    const CDC& dc = shot.dc();
+    ASSERT_EQ(dc.GetDeviceCaps(HORZRES), 594);
     const std::string png = std::string(BANNER_TEST_OUTPUT_DIR) + "/dialog-banner-"
         + testing::PrintToString(GetParam()) + ".png";
     EXPECT_TRUE(SavePng(dc, png.c_str()));
@@ -84,6 +105,15 @@ TEST_P(BannerDialogStripTest, PaintsBackgroundLineIconAndText)
     EXPECT_LE(secondLine.left, 11);
     EXPECT_LE(secondLine.bottom, 39 + 14);
     EXPECT_EQ(BoundsOf(dc, CRect(557, 0, 594, 60), IsDark), CRect());
+}
+
+// The window shows exactly the strip that the drawing steps compose.
+TEST_P(BannerDialogStripTest, WindowShowsTheComposedStrip)
+{
+    CImageDC composed(594, 60);
+    banner->Compose(&composed, CRect(0, 0, 594, 60));
+    const Screenshot shot(*banner);
+    EXPECT_TRUE(SamePixels(shot.dc(), composed, CRect(0, 0, 594, 60)));
 }
 
 }
