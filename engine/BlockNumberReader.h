@@ -23,13 +23,14 @@
 //
 // The sixteen bytes from the token's start must be readable: the rebuild
 // uses this reader only where the text goes on that far. In base 16 the most
-// common token, 0x and up to eight digits, is read as one word first.
+// common token, 0x and up to eight digits, is read as one word first. Both
+// readers are always inlined into the rebuild's loop over the tokens.
 namespace numberreader {
 
 // Reads a token of one to eight hexadecimal digits after an optional 0x, all
 // of it the number, as one 64-bit word; false for any other token. The eight
 // bytes after the prefix must be readable.
-inline bool readShortHex(const char* p, std::size_t size, std::uint32_t& value)
+[[gnu::always_inline]] inline bool readShortHex(const char* p, std::size_t size, std::uint32_t& value)
 {
     if constexpr (std::endian::native != std::endian::little)
         return false;
@@ -66,7 +67,7 @@ inline bool readShortHex(const char* p, std::size_t size, std::uint32_t& value)
 } // namespace numberreader
 
 template <unsigned Base>
-inline ReadResult readNumberInBlock(std::string_view token)
+[[gnu::always_inline]] inline ReadResult readNumberInBlock(std::string_view token)
 {
     if constexpr (Base == 16) {
         std::uint32_t value = 0;

@@ -28,7 +28,8 @@ public:
 
     // The tokenizer-function interface: skip delimiters, then take the longest
     // run of other bytes as the next token. Returns false when none is left.
-    bool operator()(const char*& next, const char* end, std::string_view& token)
+    // Always inlined: it runs once per token, inside the tokenizer's loop.
+    [[gnu::always_inline]] bool operator()(const char*& next, const char* end, std::string_view& token)
     {
         if (next != m_resume || m_end != end)
             startAt(next, end);
