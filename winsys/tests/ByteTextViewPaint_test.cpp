@@ -75,6 +75,21 @@ TEST_F(LongLineTest, PageDownMovesViewAndCaretByAPage)
     EXPECT_EQ(m_view.verticalScrollBar()->value(), fullRows());
 }
 
+// A narrower view wraps again and keeps the byte at its top left in view.
+TEST_F(LongLineTest, ResizeKeepsTheTopByteInView)
+{
+    m_view.verticalScrollBar()->setValue(5000);
+    QTest::mouseClick(m_view.viewport(), Qt::LeftButton, {}, QPoint(0, 1));
+    const std::size_t topByte = m_view.selectionStart();
+    ASSERT_GT(topByte, 0u);
+
+    m_view.resize(200, 200);
+    QTest::mouseClick(m_view.viewport(), Qt::LeftButton, {}, QPoint(0, 1));
+    EXPECT_LE(m_view.selectionStart(), topByte);
+    EXPECT_LT(topByte - m_view.selectionStart(), valuesPerLine() * kValueBytes);
+    EXPECT_GT(m_view.verticalScrollBar()->value(), 5000);
+}
+
 TEST_F(LongLineTest, WheelScrolls)
 {
     QWheelEvent wheel(QPointF(10, 10), m_view.viewport()->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
