@@ -7,7 +7,6 @@
 
 #include <boost/tokenizer.hpp>
 
-#include <algorithm>
 #include <array>
 #include <istream>
 
@@ -18,20 +17,27 @@ constexpr std::size_t rebuildCapacity = 1024;
 
 using Tokens = boost::tokenizer<DelimiterTable, const char*, std::string_view>;
 
+// Appends one value per token. When the list is full, the tokens still to
+// come are counted and room is made for exactly them, so the list grows at
+// most once per rebuild and never to more than it needs.
 template <typename Reader>
-void appendValues(const Tokens& tokens, ValueList& values, Reader read)
+void appendValues(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values,
+                  Reader read)
 {
-    for (std::string_view token : tokens)
+    for (std::string_view token : tokens) {
+        if (values.size() == values.capacity())
+            values.reserve(values.size() + 1 + table.countTokens(token.data() + token.size(), textEnd));
         values.push_back(read(token).value);
+    }
 }
 
 // The block reader may look at sixteen bytes from a token's start, so it is
 // used only where the text goes on that far.
 template <unsigned Base>
-void appendNumbers(const Tokens& tokens, const char* textEnd, ValueList& values)
+void appendNumbers(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values)
 {
     constexpr std::ptrdiff_t blockSize = 16;
-    appendValues(tokens, values, [textEnd](std::string_view token) {
+    appendValues(tokens, table, textEnd, values, [textEnd](std::string_view token) {
         return textEnd - token.data() >= blockSize ? readNumberInBlock<Base>(token) : readNumberIn<Base>(token);
     });
 }
@@ -88,17 +94,14 @@ void RadixConverter::rebuildValues()
     const DelimiterTable table(m_delimiters);
     const Tokens tokens(begin, end, table);
 
-    // Counting the tokens first sizes the list exactly, so a large text never
-    // holds a doubled list while it grows.
-    const std::size_t count = table.countTokens(begin, end);
     m_values.clear();
-    m_values.reserve(std::max(count, rebuildCapacity));
+    m_values.reserve(rebuildCapacity);
 
     switch (radixBase(m_kind)) {
-    case 2: appendValues(tokens, m_values, [](std::string_view token) { return readBinary(token); }); break;
-    case 16: appendNumbers<16>(tokens, end, m_values); break;
-    case 8: appendNumbers<8>(tokens, end, m_values); break;
-    default: appendNumbers<10>(tokens, end, m_values); break;
+    case 2: appendValues(tokens, table, end, m_values, [](std::string_view token) { return readBinary(token); }); break;
+    case 16: appendNumbers<16>(tokens, table, end, m_values); break;
+    case 8: appendNumbers<8>(tokens, table, end, m_values); break;
+    default: appendNumbers<10>(tokens, table, end, m_values); break;
     }
 }
 
