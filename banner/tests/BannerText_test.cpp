@@ -8,7 +8,6 @@
 #include <winsys/CFont.h>
 
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -168,29 +167,35 @@ TEST_F(BannerTextTest, CaptionSkipsCarriageReturnsAndBreaksAtLineFeeds)
 
 struct BreakCase {
     const char* name;
+    const char* caption; // "i", then "W", with a carriage return between them or not
     DWORD edge;
-    CRect rect;     // the text rectangle; its far side is one of the limits
-    CPoint second;  // where "b" of "ab" goes
+    CRect rect;          // the text rectangle; its far side is one of the limits
+    CPoint second;       // where "W" goes
     LONG escapement;
 };
 
 // A character that would end exactly on the far side stays on its line; one
-// pixel less room sends it to the next line.
+// pixel less room sends it to the next line. The test looks at the next
+// byte's width, and a carriage return is not tested at all, so the
+// character after it stays on the line.
 TEST_F(BannerTextTest, LineBreaksOnlyWhenTheNextCharacterWouldPassTheFarSide)
 {
-    banner.SetCaption("ab");
-    const int a = Width('a');
-    const int b = Width('b');
+    const int i = Width('i');
+    const int w = Width('W');
+    const int cr = Width('\r');
+    ASSERT_NE(i, w);
     const std::vector<BreakCase> cases = {
-        { "top, fits", EDGE_TOP, { 0, 0, 9 + a + b, 60 }, { 9 + a, 28 }, 0 },
-        { "top, one pixel short", EDGE_TOP, { 0, 0, 9 + a + b - 1, 60 }, { 9, 39 }, 0 },
-        { "left, fits", EDGE_LEFT, { 0, 287 - a - b, 60, 300 }, { 24, 287 - a }, 900 },
-        { "left, one pixel short", EDGE_LEFT, { 0, 287 - a - b + 1, 60, 300 }, { 35, 287 }, 900 },
-        { "right, fits", EDGE_RIGHT, { 0, 0, 60, 13 + a + b }, { 36, 13 + a }, -900 },
-        { "right, one pixel short", EDGE_RIGHT, { 0, 0, 60, 13 + a + b - 1 }, { 25, 13 }, -900 },
+        { "top, fits", "iW", EDGE_TOP, { 0, 0, 9 + i + w, 60 }, { 9 + i, 28 }, 0 },
+        { "top, one pixel short", "iW", EDGE_TOP, { 0, 0, 9 + i + w - 1, 60 }, { 9, 39 }, 0 },
+        { "top, after a carriage return", "i\rW", EDGE_TOP, { 0, 0, 9 + i + cr, 60 }, { 9 + i, 28 }, 0 },
+        { "left, fits", "iW", EDGE_LEFT, { 0, 287 - i - w, 60, 300 }, { 24, 287 - i }, 900 },
+        { "left, one pixel short", "iW", EDGE_LEFT, { 0, 287 - i - w + 1, 60, 300 }, { 35, 287 }, 900 },
+        { "right, fits", "iW", EDGE_RIGHT, { 0, 0, 60, 13 + i + w }, { 36, 13 + i }, -900 },
+        { "right, one pixel short", "iW", EDGE_RIGHT, { 0, 0, 60, 13 + i + w - 1 }, { 25, 13 }, -900 },
     };
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.name);
+        banner.SetCaption(c.caption);
         banner.SetEdge(c.edge);
         // The surface is larger than the text rectangle, so nothing drawn past it is cut off.
         CImageDC actual(120, 320);
@@ -198,10 +203,9 @@ TEST_F(BannerTextTest, LineBreaksOnlyWhenTheNextCharacterWouldPassTheFarSide)
 
         CImageDC expected(120, 320);
         Clear(expected);
-        CRect full(0, 0, 120, 320);
         const CPoint first = c.edge == EDGE_TOP ? CPoint(9, 28) : c.edge == EDGE_LEFT ? CPoint(24, 287) : CPoint(36, 13);
-        DrawPieces(expected, CaptionFont(), c.escapement, { { first, "a" }, { c.second, "b" } });
-        EXPECT_TRUE(SamePixels(actual, expected, full));
+        DrawPieces(expected, CaptionFont(), c.escapement, { { first, "i" }, { c.second, "W" } });
+        EXPECT_TRUE(SamePixels(actual, expected, CRect(0, 0, 120, 320)));
     }
 }
 
