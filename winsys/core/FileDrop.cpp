@@ -62,9 +62,9 @@ std::vector<std::string> localFilesOfUriList(const QByteArray& uriList)
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QByteArray path = localPath(line);
-        if (!path.isEmpty())
-            files.push_back(QByteArray::fromPercentEncoding(path).toStdString());
+        const QByteArray path = QByteArray::fromPercentEncoding(localPath(line));
+        if (!path.isEmpty() && !path.contains('\0'))
+            files.push_back(path.toStdString());
     }
     return files;
 }

@@ -81,6 +81,7 @@ public:
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    void MoveWindow(const RECT& rect, BOOL repaint = TRUE) { MoveWindow(&rect, repaint); }
     void CenterWindow(CWnd* alternateOwner = nullptr);
 
     void Invalidate(BOOL erase = TRUE);
