@@ -35,6 +35,8 @@ CLumoSideBannerWnd::CLumoSideBannerWnd()
         m_gradientFill = reinterpret_cast<PFNGRADIENTFILL>(::GetProcAddress(m_msimg32, "GradientFill"));
 }
 
+// A shared icon, such as the program's, stays valid whatever release is
+// asked of it, so releasing it here leaves it to its other users.
 CLumoSideBannerWnd::~CLumoSideBannerWnd()
 {
     if (m_pattern && m_ownPattern)

@@ -41,7 +41,8 @@ BOOL CLumoSideBannerWnd::AttachToParent(CWnd* parent, DWORD edge, UINT id)
 {
     // An edge value without exactly one edge bit is refused like a missing
     // parent: it would leave the parent as it is while the banner covers it.
-    if (!parent || !parent->GetSafeHwnd() || !IsSingleEdge(edge))
+    // A banner docks once, so one that has its window is refused as well.
+    if (!parent || !parent->GetSafeHwnd() || !IsSingleEdge(edge) || GetSafeHwnd())
         return FALSE;
     m_parent = parent;
     m_edge = edge;
@@ -80,7 +81,9 @@ void CLumoSideBannerWnd::SetBannerSize(int size)
     if (m_edge & (EDGE_LEFT | EDGE_TOP))
         ShiftSiblings(growth);
 
-    // On the right and bottom edges the parent's far side keeps its place on the screen.
+    // On the right and bottom edges the parent's far side keeps its place on
+    // the screen. The parent is placed in screen coordinates, which is right
+    // for the top-level windows that the banner docks on.
     CRect outer;
     m_parent->GetWindowRect(&outer);
     if (m_edge & EDGE_LEFT)

@@ -120,6 +120,24 @@ TEST_P(BannerBackgroundTest, FirstFillModeBitDecides)
     }
 }
 
+// Without a fill mode the strip keeps what was under it, line included, but
+// still shows its icon and its text.
+TEST_P(BannerBackgroundTest, NoFillModeStillDrawsIconAndText)
+{
+    const COLORREF iconColor = RGB(40, 120, 230);
+    banner->SetEdge(EDGE_TOP);
+    banner->m_fillMode = 0;
+    banner->SetIcon(MakeSolidIcon(iconColor), ICON_AFTER_TEXT | ICON_ALIGN_MIDDLE, true);
+    CImageDC dc(594, 60);
+    dc.FillSolidRect(0, 0, 594, 60, kWhite);
+    banner->Compose(&dc, CRect(0, 0, 594, 60));
+    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 594, 60), iconColor), CRect(557, 14, 589, 46));
+    EXPECT_FALSE(BoundsOf(dc, CRect(0, 0, 557, 28), IsDark).IsRectEmpty());
+    EXPECT_FALSE(BoundsOf(dc, CRect(0, 28, 557, 59), IsDark).IsRectEmpty());
+    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 59, 594, 60), kWhite), CRect(0, 59, 594, 60));
+    EXPECT_EQ(dc.GetPixel(0, 30), kWhite);
+}
+
 // The pattern tiles from the strip's corner and reaches its last row and column.
 TEST_P(BannerBackgroundTest, PatternCoversTheWholeStrip)
 {

@@ -195,8 +195,8 @@ TEST_F(BannerDockingTest, WithoutWindowSetEdgeOnlyStores)
     EXPECT_EQ(banner.GetSafeHwnd(), nullptr);
 }
 
-// A missing parent, a parent without a window and an undefined edge are
-// refused before anything changes.
+// A missing parent, a parent without a window, an undefined edge and a
+// second docking are refused before anything changes.
 TEST_F(BannerDockingTest, RefusesWhatCannotBeDocked)
 {
     CWnd windowless;
@@ -209,6 +209,11 @@ TEST_F(BannerDockingTest, RefusesWhatCannotBeDocked)
     EXPECT_EQ(banner.m_edge, 0u);
     EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 480));
     EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 20, 110, 40));
+
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_TOP, kBannerId));
+    EXPECT_FALSE(banner.AttachToParent(&parent, EDGE_LEFT, kBannerId));
+    EXPECT_EQ(parent.Outer(), CRect(100, 80, 700, 530));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 70, 110, 90));
 }
 
 class BannerWithoutWindow : public TestBanner {
