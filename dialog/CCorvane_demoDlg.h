@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CMyEdit.h"
+#include "resource.h"
+
+#include <CLumoSideBannerWnd.h>
+#include <RadixKind.h>
+
+#include <winsys/CDialog.h>
+
+#include <cstdint>
+#include <map>
+
+// The main dialog: the file-drop edit view, the From, To and Show Text
+// radio groups, OK, and the banner docked on top. It turns the radio
+// choices into calls on the edit view.
+class CCorvane_demoDlg : public CDialog {
+public:
+    explicit CCorvane_demoDlg(CWnd* pParent = nullptr);
+    ~CCorvane_demoDlg() override;
+
+    enum { IDD = IDD_CORVANE_DEMO_DIALOG };
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnDropFiles(HDROP hDropInfo);
+    void OnFromKind(UINT nID);
+    void OnToKind(UINT nID);
+    void OnShowText(UINT nID);
+    void OnSize(UINT nType, int cx, int cy);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableKindRadios(BOOL enable);
+
+    HICON m_hIcon = nullptr;
+    CMyEdit m_edit;
+    RadixKind m_fromKind = Hex;
+    RadixKind m_toKind = Dec;
+    std::map<std::uint32_t, RadixKind> m_radioKinds;
+    CLumoSideBannerWnd m_banner;
+};
