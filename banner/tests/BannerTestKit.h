@@ -24,7 +24,6 @@ public:
     using CLumoSideBannerWnd::DrawBackground;
     using CLumoSideBannerWnd::DrawBannerIcon;
     using CLumoSideBannerWnd::DrawBannerText;
-    using CLumoSideBannerWnd::DrawEdgeLine;
     using CLumoSideBannerWnd::FillGradient;
 
     using CLumoSideBannerWnd::m_edge;
