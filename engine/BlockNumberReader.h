@@ -94,8 +94,8 @@ template <unsigned Base>
     unsigned start = 0;
     if (Base == 16 && size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x')
         start = 2;
-    // The length of the run of digits from start; only a run that begins at
-    // start with a digit other than a leading zero beyond the limit is read here.
+    // The length of the run of digits from start. No run, or one longer than
+    // a value's digits can be (leading zeros and overflow), is left to readNumberIn.
     const auto run = static_cast<unsigned>(std::countr_zero(~(digitBits >> start)));
     if (run == 0 || run > maxDigits)
         return readNumberIn<Base>(token);

@@ -19,7 +19,8 @@ public:
     RadixConverter(const RadixConverter&) = delete;
     RadixConverter& operator=(const RadixConverter&) = delete;
 
-    // Loads text, read in kind, cut at every character of delimiters.
+    // Loads text, read in kind, cut at every character of delimiters. As for
+    // boost::char_separator, which takes the set as a C string, a NUL ends it.
     void parse(const std::string& text, RadixKind kind, const std::string& delimiters);
 
     // Loads every character that input still holds, unformatted, until a read
