@@ -308,7 +308,7 @@ void CWnd::GetWindowText(CString& text) const
 int CWnd::GetWindowTextLength() const
 {
     const Window* w = recordOf(this);
-    return w ? static_cast<int>(std::strlen(winsys::windowText(*w).c_str())) : 0;
+    return w ? static_cast<int>(winsys::windowTextLength(*w)) : 0;
 }
 
 void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)

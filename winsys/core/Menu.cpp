@@ -12,10 +12,11 @@ namespace winsys {
 
 namespace {
 
+// Never destroyed, like the registry of the windows whose system menus it holds.
 std::unordered_map<HMENU, Menu*>& menus()
 {
-    static std::unordered_map<HMENU, Menu*> instance;
-    return instance;
+    static auto* instance = new std::unordered_map<HMENU, Menu*>;
+    return *instance;
 }
 
 HMENU nextHandle()

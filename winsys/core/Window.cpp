@@ -20,10 +20,12 @@ struct Registry {
     std::uintptr_t lastSerial = 0x1000;
 };
 
+// Never destroyed: a window object of static lifetime may be destroyed
+// after the registry would have been, and still looks its window up.
 Registry& registry()
 {
-    static Registry instance;
-    return instance;
+    static Registry* instance = new Registry;
+    return *instance;
 }
 
 }

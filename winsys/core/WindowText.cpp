@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <cstring>
+
 namespace winsys {
 
 QString fromBytes(const std::string& bytes)
@@ -23,8 +25,15 @@ std::string toBytes(const QString& text)
 
 void setWindowText(Window& window, const char* text)
 {
-    const std::string bytes = text ? text : "";
+    if (!text)
+        text = "";
     QWidget* widget = window.widget;
+    // An edit control may hold a whole file, so its text is copied once only.
+    if (window.isChild() && window.kind == WindowKind::Edit) {
+        static_cast<ByteTextView*>(widget)->setText(std::string(text));
+        return;
+    }
+    const std::string bytes = text;
     if (!window.isChild()) {
         widget->setWindowTitle(fromBytes(bytes));
         return;
@@ -41,14 +50,19 @@ void setWindowText(Window& window, const char* text)
         static_cast<QLabel*>(widget)->setText(fromBytes(bytes));
         break;
     case WindowKind::Edit:
-        static_cast<ByteTextView*>(widget)->setText(bytes);
-        break;
     case WindowKind::Dialog:
     case WindowKind::Custom:
     case WindowKind::StaticIcon:
         window.text = bytes;
         break;
     }
+}
+
+std::size_t windowTextLength(const Window& window)
+{
+    if (window.isChild() && window.kind == WindowKind::Edit)
+        return static_cast<const ByteTextView*>(window.widget)->text().size();
+    return std::strlen(windowText(window).c_str());
 }
 
 std::string windowText(const Window& window)

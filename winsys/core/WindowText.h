@@ -4,6 +4,7 @@
 // from 1 to 255 shows as one character and reads back unchanged. It ends at
 // its first NUL.
 
+#include <cstddef>
 #include <string>
 
 class QString;
@@ -17,5 +18,7 @@ std::string toBytes(const QString& text);
 
 void setWindowText(Window& window, const char* text);
 std::string windowText(const Window& window);
+// The length up to the first NUL, without copying the text.
+std::size_t windowTextLength(const Window& window);
 
 }
