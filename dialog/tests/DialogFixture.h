@@ -1,0 +1,49 @@
+#pragma once
+
+// The real main dialog, made modeless for a test and driven with the user's
+// input: clicks on its radio buttons and files dropped on its windows.
+
+#include "CCorvane_demoDlg.h"
+#include "TempDir.h"
+
+#include <winsys/TestInput.h>
+#include <winsys/WindowApi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class DialogTest : public testing::Test {
+protected:
+    DialogTest() { m_dialog.Create(IDD_CORVANE_DEMO_DIALOG); }
+    ~DialogTest() override { m_dialog.DestroyWindow(); }
+
+    HWND item(int id) const { return ::GetDlgItem(m_dialog.m_hWnd, id); }
+
+    void click(int id)
+    {
+        winsys::test::click(item(id));
+        winsys::test::processEvents();
+    }
+
+    // Drops a file holding bytes at point, in the client coordinates of window.
+    void dropOn(HWND window, POINT point, const std::string& bytes)
+    {
+        winsys::test::dropFiles(window, point, { m_dir.write("dropped.txt", bytes) });
+        winsys::test::processEvents();
+    }
+    void dropOnEditView(const std::string& bytes) { dropOn(item(IDC_TEXT_VIEW), POINT { 40, 40 }, bytes); }
+
+    std::string shown() const
+    {
+        CString text;
+        CWnd::FromHandle(item(IDC_TEXT_VIEW))->GetWindowText(text);
+        return text.str();
+    }
+
+    bool checked(int id) const { return m_dialog.IsDlgButtonChecked(id) == BST_CHECKED; }
+    bool enabled(int id) const { return CWnd::FromHandle(item(id))->IsWindowEnabled() != FALSE; }
+
+    TempDir m_dir;
+    CCorvane_demoDlg m_dialog;
+};
