@@ -13,10 +13,10 @@
 
 #include <string>
 
-class DialogTest : public testing::Test {
+class MainDialogTest : public testing::Test {
 protected:
-    DialogTest() { m_dialog.Create(IDD_CORVANE_DEMO_DIALOG); }
-    ~DialogTest() override { m_dialog.DestroyWindow(); }
+    MainDialogTest() { m_dialog.Create(IDD_CORVANE_DEMO_DIALOG); }
+    ~MainDialogTest() override { m_dialog.DestroyWindow(); }
 
     HWND item(int id) const { return ::GetDlgItem(m_dialog.m_hWnd, id); }
 

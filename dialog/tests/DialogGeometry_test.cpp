@@ -43,7 +43,7 @@ int differingPixels(HWND window, const CDC& expected)
     return different;
 }
 
-TEST_F(DialogTest, ClientAreaIsTheTemplateAndTheBanner)
+TEST_F(MainDialogTest, ClientAreaIsTheTemplateAndTheBanner)
 {
     CRect units(0, 0, 381, 219);
     m_dialog.MapDialogRect(&units);
@@ -53,7 +53,7 @@ TEST_F(DialogTest, ClientAreaIsTheTemplateAndTheBanner)
 }
 
 // A wider dialog gets a wider banner, of the same thickness.
-TEST_F(DialogTest, BannerFollowsTheClientWidth)
+TEST_F(MainDialogTest, BannerFollowsTheClientWidth)
 {
     CRect frame;
     m_dialog.GetWindowRect(&frame);
@@ -66,7 +66,7 @@ TEST_F(DialogTest, BannerFollowsTheClientWidth)
     EXPECT_EQ(strip, CRect(0, 0, client.Width(), 60));
 }
 
-TEST_F(DialogTest, EveryControlLiesSixtyPixelsBelowItsTemplatePlace)
+TEST_F(MainDialogTest, EveryControlLiesSixtyPixelsBelowItsTemplatePlace)
 {
     const winsys::DialogTemplate* dialog = winsys::findDialogTemplate(IDD_CORVANE_DEMO_DIALOG);
     ASSERT_NE(dialog, nullptr);
@@ -91,7 +91,7 @@ TEST_F(DialogTest, EveryControlLiesSixtyPixelsBelowItsTemplatePlace)
 // The styles that decide behaviour: the dialog takes drops and has no
 // sizing border; the edit view takes drops and leaves Enter to the dialog;
 // the radio buttons are not tab stops and form three groups.
-TEST_F(DialogTest, StylesOfTheDialogAndItsControls)
+TEST_F(MainDialogTest, StylesOfTheDialogAndItsControls)
 {
     EXPECT_EQ(m_dialog.GetStyle() & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | WS_SYSMENU),
               WS_MINIMIZEBOX | WS_SYSMENU);
@@ -112,7 +112,7 @@ TEST_F(DialogTest, StylesOfTheDialogAndItsControls)
 
 // Minimised, the dialog paints the program icon centred in its client area
 // over the erased background; restored, it paints no icon.
-TEST_F(DialogTest, MinimisedDialogPaintsTheIconCentred)
+TEST_F(MainDialogTest, MinimisedDialogPaintsTheIconCentred)
 {
     // Only the dialog's own painting is looked at.
     for (HWND child : childrenOf(m_dialog.m_hWnd))

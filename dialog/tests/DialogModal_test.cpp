@@ -43,7 +43,7 @@ void whenFocused(std::function<void(HWND)> task, int tries = 200)
 
 // Enter in the edit view presses OK, since the edit view does not take
 // Enter; Escape, the close box and the system menu's Close cancel.
-TEST(DialogModal, EndsWithOkOrCancel)
+TEST(MainDialogModal, EndsWithOkOrCancel)
 {
     struct Case {
         const char* name;
@@ -66,7 +66,7 @@ TEST(DialogModal, EndsWithOkOrCancel)
     }
 }
 
-TEST(DialogModal, OpensWithTheFocusOnOk)
+TEST(MainDialogModal, OpensWithTheFocusOnOk)
 {
     CCorvane_demoDlg dialog;
     HWND focus = nullptr;
@@ -81,7 +81,7 @@ TEST(DialogModal, OpensWithTheFocusOnOk)
     EXPECT_EQ(focus, ok);
 }
 
-TEST_F(DialogTest, SystemMenuEndsWithASeparatorAndTheAboutEntry)
+TEST_F(MainDialogTest, SystemMenuEndsWithASeparatorAndTheAboutEntry)
 {
     CMenu* menu = m_dialog.GetSystemMenu(FALSE);
     ASSERT_NE(menu, nullptr);
@@ -98,7 +98,7 @@ TEST_F(DialogTest, SystemMenuEndsWithASeparatorAndTheAboutEntry)
 
 // The About box runs modally over the dialog: choosing the entry returns
 // only once the box is closed.
-TEST_F(DialogTest, AboutEntryOpensTheAboutBoxModally)
+TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
 {
     struct Seen {
         std::string caption;
@@ -140,7 +140,7 @@ TEST_F(DialogTest, AboutEntryOpensTheAboutBoxModally)
 }
 
 // InitInstance runs the dialog as the main window and ends the program.
-TEST(DialogApplication, InitInstanceRunsTheDialogAndReturnsFalse)
+TEST(DemoApplication, InitInstanceRunsTheDialogAndReturnsFalse)
 {
     std::string caption;
     bool mainIsTheDialog = false;

@@ -9,14 +9,14 @@ namespace {
 const std::vector<int> kBaseRadios = { IDC_FROM_HEX, IDC_FROM_DEC, IDC_FROM_OCT, IDC_FROM_BIN,
                                        IDC_TO_HEX, IDC_TO_DEC, IDC_TO_OCT, IDC_TO_BIN };
 
-TEST_F(DialogTest, DroppedFileIsShownConvertedFromHexToDec)
+TEST_F(MainDialogTest, DroppedFileIsShownConvertedFromHexToDec)
 {
     dropOnEditView("FA1E1FAC, FA1E1FAD");
     EXPECT_EQ(shown(), "4196278188; 4196278189");
 }
 
 // Each base button stands for its own base, in both groups.
-TEST_F(DialogTest, EachBaseButtonConvertsTheKeptTextAnew)
+TEST_F(MainDialogTest, EachBaseButtonConvertsTheKeptTextAnew)
 {
     struct Case {
         int first;
@@ -44,7 +44,7 @@ TEST_F(DialogTest, EachBaseButtonConvertsTheKeptTextAnew)
     }
 }
 
-TEST_F(DialogTest, FromBinThenToHexReadsBase2AndWritesHex)
+TEST_F(MainDialogTest, FromBinThenToHexReadsBase2AndWritesHex)
 {
     dropOnEditView("1010, 11111111;100000000");
     click(IDC_FROM_BIN);
@@ -55,7 +55,7 @@ TEST_F(DialogTest, FromBinThenToHexReadsBase2AndWritesHex)
 
 // Original shows the file's own text and disables the base buttons, so no
 // base can be chosen; Converted enables them and converts the kept text again.
-TEST_F(DialogTest, ShowTextSwitchesBetweenTheFileTextAndItsConversion)
+TEST_F(MainDialogTest, ShowTextSwitchesBetweenTheFileTextAndItsConversion)
 {
     dropOnEditView("FA1E1FAC, FA1E1FAD");
     click(IDC_TO_HEX);
@@ -84,7 +84,7 @@ TEST_F(DialogTest, ShowTextSwitchesBetweenTheFileTextAndItsConversion)
 }
 
 // Before any drop the kept text is empty, and so is its conversion.
-TEST_F(DialogTest, BaseChoiceBeforeAnyDropEmptiesTheHint)
+TEST_F(MainDialogTest, BaseChoiceBeforeAnyDropEmptiesTheHint)
 {
     for (int id : kBaseRadios) {
         SCOPED_TRACE(id);
@@ -95,7 +95,7 @@ TEST_F(DialogTest, BaseChoiceBeforeAnyDropEmptiesTheHint)
 }
 
 // The dialog takes drops everywhere, but only the edit view reads them.
-TEST_F(DialogTest, DropOutsideTheEditViewIsNotRead)
+TEST_F(MainDialogTest, DropOutsideTheEditViewIsNotRead)
 {
     dropOnEditView("FA1E1FAC");
     ASSERT_EQ(shown(), "4196278188");

@@ -15,7 +15,7 @@ namespace {
 
 constexpr COLORREF kOchre = RGB(205, 192, 86);
 
-TEST_F(DialogTest, OpensWithFromHexToDecAndTheConvertedTextShown)
+TEST_F(MainDialogTest, OpensWithFromHexToDecAndTheConvertedTextShown)
 {
     EXPECT_EQ(m_dialog.GetCheckedRadioButton(IDC_FROM_HEX, IDC_FROM_BIN), IDC_FROM_HEX);
     EXPECT_EQ(m_dialog.GetCheckedRadioButton(IDC_TO_HEX, IDC_TO_BIN), IDC_TO_DEC);
@@ -25,7 +25,7 @@ TEST_F(DialogTest, OpensWithFromHexToDecAndTheConvertedTextShown)
     EXPECT_EQ(shown(), "Drag and drop a file on me.");
 }
 
-TEST_F(DialogTest, ProgramIconIsTheWindowIcon)
+TEST_F(MainDialogTest, ProgramIconIsTheWindowIcon)
 {
     const HICON icon = LoadIcon(nullptr, IDR_MAINFRAME);
     ASSERT_NE(icon, nullptr);
@@ -51,7 +51,7 @@ CSize textExtent(const LOGFONT& description, const char* text)
 // The banner spans the top 60 pixels: a gradient from the button face to
 // ochre, the edge line in the button face, the title and the one-line credit
 // in black, and the program icon at the right end, centred across the strip.
-TEST_F(DialogTest, BannerShowsTitleCreditAndIconOverTheGradient)
+TEST_F(MainDialogTest, BannerShowsTitleCreditAndIconOverTheGradient)
 {
     HWND bannerWindow = item(IDC_BANNER);
     ASSERT_NE(bannerWindow, nullptr);
