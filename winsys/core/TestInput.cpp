@@ -179,7 +179,14 @@ HBITMAP grabWindow(HWND window)
     const Window* w = findWindow(window);
     if (!w)
         return nullptr;
-    const QImage image = w->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The window's area of its top-level window, on an opaque surface as
+    // the window system's backing store is, so that what lies under a
+    // window that paints nothing shows through.
+    QWidget* top = w->widget->window();
+    const QRect area(w->widget->mapTo(top, QPoint(0, 0)), w->widget->size());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    top->render(&image, QPoint(), QRegion(area));
     std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {

@@ -4,25 +4,29 @@
 
 #include "CoreTestKit.h"
 
+#include <winsys/CBitmap.h>
 #include <winsys/CBrush.h>
 #include <winsys/CException.h>
 #include <winsys/CPaintDC.h>
 #include <winsys/SysColors.h>
 
-#include <QImage>
-#include <QPixmap>
 
 namespace {
-
-using coretest::widgetOf;
 
 constexpr COLORREF kRed = RGB(220, 20, 30);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-COLORREF colourAt(const QImage& image, CPoint point)
+// The colour that the window shows at point, in its client coordinates.
+COLORREF shownAt(const CWnd& window, CPoint point)
 {
-    const QRgb pixel = image.pixel(point.x, point.y);
-    return RGB(static_cast<BYTE>(qRed(pixel)), static_cast<BYTE>(qGreen(pixel)), static_cast<BYTE>(qBlue(pixel)));
+    CBitmap shot;
+    shot.Attach(winsys::test::grabWindow(window.m_hWnd));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&shot);
+    const COLORREF colour = dc.GetPixel(point);
+    dc.SelectObject(old);
+    return colour;
 }
 
 TEST(WindowClass, RegistersOncePerName)
@@ -120,8 +124,6 @@ protected:
         dialog.ShowWindow(SW_SHOW);
     }
 
-    QImage dialogImage() { return widgetOf(&dialog)->grab().toImage(); }
-
     CDialog dialog { coretest::kRadioDialogId };
     const char* paintedClass;
     const char* brushedClass;
@@ -136,11 +138,11 @@ TEST_F(ClassWindowTest, AChildGetsItsSizeAndPaintThroughItsMap)
     EXPECT_EQ(child.sizes, std::vector<CSize> { CSize(60, 30) });
     EXPECT_EQ(dialog.GetDlgItem(65520), &child);
 
-    const QImage image = dialogImage();
+    EXPECT_EQ(shownAt(child, { 3, 3 }), kRed);
     EXPECT_GE(child.paints, 1);
     EXPECT_EQ(child.erases, child.paints);
     EXPECT_EQ(child.eraseDc, child.paintDc);
-    EXPECT_EQ(colourAt(image, inside), kRed);
+    EXPECT_EQ(shownAt(dialog, inside), kRed);
 
     child.MoveWindow(CRect(0, 0, 80, 40));
     EXPECT_EQ(child.sizes.back(), CSize(80, 40));
@@ -168,7 +170,7 @@ TEST_F(ClassWindowTest, TheDefaultEraseFillsWithTheClassBrush)
         child.paintRed = false;
         child.eraseResult = c.handlerErases;
         ASSERT_TRUE(child.Create(c.brushed ? brushedClass : paintedClass, "", WS_CHILD | WS_VISIBLE, place, &dialog, 7));
-        const COLORREF shown = colourAt(dialogImage(), inside);
+        const COLORREF shown = shownAt(child, { 3, 3 });
         EXPECT_GE(child.erases, 1);
         if (c.white)
             EXPECT_EQ(shown, kWhite);
