@@ -29,26 +29,20 @@ public:
     // The tokenizer-function interface: skip delimiters, then take the longest
     // run of other bytes as the next token. Returns false when none is left.
     // Always inlined: it runs once per token, inside the tokenizer's loop.
+    // The common case is a few bit operations; the rest is out of line.
     [[gnu::always_inline]] bool operator()(const char*& next, const char* end, std::string_view& token)
     {
-        if (next != m_resume || m_end != end)
-            startAt(next, end);
-        while (m_starts == 0) {
-            if (end - m_base <= DelimiterMask::blockSize) {
-                next = m_resume = end;
-                return false;
-            }
-            load(m_base + DelimiterMask::blockSize);
+        // Most tokens start and end inside the block already classified. Ends
+        // come in the same order as starts, so the first one left is this token's.
+        if (m_starts != 0 && m_ends != 0 && next == m_resume && end == m_end) {
+            const char* start = m_base + std::countr_zero(m_starts);
+            m_starts &= m_starts - 1;
+            next = m_resume = m_base + std::countr_zero(m_ends);
+            m_ends &= m_ends - 1;
+            token = std::string_view(start, static_cast<std::size_t>(next - start));
+            return true;
         }
-        const char* start = m_base + std::countr_zero(m_starts);
-        m_starts &= m_starts - 1;
-        // Ends come in the same order as starts, so the first one left is this token's.
-        while (m_ends == 0)
-            load(m_base + DelimiterMask::blockSize);
-        next = m_resume = m_base + std::countr_zero(m_ends);
-        m_ends &= m_ends - 1;
-        token = std::string_view(start, static_cast<std::size_t>(next - start));
-        return true;
+        return nextAcrossBlocks(next, end, token);
     }
 
     void reset() { m_end = nullptr; }
@@ -67,6 +61,29 @@ public:
     }
 
 private:
+    // The same for a token that starts or ends in a later block, or a call
+    // from a position other than the last token's end.
+    [[gnu::noinline]] bool nextAcrossBlocks(const char*& next, const char* end, std::string_view& token)
+    {
+        if (next != m_resume || m_end != end)
+            startAt(next, end);
+        while (m_starts == 0) {
+            if (end - m_base <= DelimiterMask::blockSize) {
+                next = m_resume = end;
+                return false;
+            }
+            load(m_base + DelimiterMask::blockSize);
+        }
+        const char* start = m_base + std::countr_zero(m_starts);
+        m_starts &= m_starts - 1;
+        while (m_ends == 0)
+            load(m_base + DelimiterMask::blockSize);
+        next = m_resume = m_base + std::countr_zero(m_ends);
+        m_ends &= m_ends - 1;
+        token = std::string_view(start, static_cast<std::size_t>(next - start));
+        return true;
+    }
+
     void startAt(const char* p, const char* end)
     {
         m_end = end;

@@ -2,6 +2,7 @@
 
 #include "BlockNumberReader.h"
 #include "DelimiterTable.h"
+#include "HugePages.h"
 #include "NumberReader.h"
 #include "ValueText.h"
 
@@ -25,8 +26,10 @@ void appendValues(const Tokens& tokens, const DelimiterTable& table, const char*
                   Reader read)
 {
     for (std::string_view token : tokens) {
-        if (values.size() == values.capacity())
+        if (values.size() == values.capacity()) {
             values.reserve(values.size() + 1 + table.countTokens(token.data() + token.size(), textEnd));
+            adviseHugePages(values.data(), values.capacity() * sizeof(std::uint32_t));
+        }
         values.push_back(read(token).value);
     }
 }
@@ -53,6 +56,11 @@ void RadixConverter::parse(const std::string& text, RadixKind kind, const std::s
 {
     m_kind = kind;
     m_delimiters = delimiters;
+    if (text.size() > m_input.capacity()) {
+        m_input.clear();
+        m_input.reserve(text.size());
+        adviseHugePages(m_input.data(), text.size());
+    }
     m_input = text;
     rebuildValues();
 }
@@ -107,7 +115,11 @@ void RadixConverter::rebuildValues()
 
 std::string RadixConverter::buildText(RadixKind kind) const
 {
-    std::string text(valuetext::joinedLength(m_values, kind, m_separator.size()), '\0');
+    const std::size_t size = valuetext::joinedLength(m_values, kind, m_separator.size());
+    std::string text;
+    text.reserve(size);
+    adviseHugePages(text.data(), size);
+    text.resize(size);
     valuetext::writeJoined(text.data(), text.data() + text.size(), m_values, kind, m_separator);
     return text;
 }
