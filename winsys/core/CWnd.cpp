@@ -47,6 +47,8 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd()
 {
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
     if (recordOf(this))
         winsys::destroyWindow(m_hWnd);
 }

@@ -95,7 +95,7 @@ bool EventTranslator::eventFilter(QObject* receiver, QEvent* event)
         return true;
     case QEvent::Resize:
         if (receiver == window->widget)
-            notifySize(*window);
+            notifySize(*window, receiver);
         return false;
     case QEvent::Close:
         if (receiver != window->widget || window->isChild())

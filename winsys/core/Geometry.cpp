@@ -128,7 +128,7 @@ bool setWindowPos(Window& window, HWND insertAfter, int x, int y, int cx, int cy
     return true;
 }
 
-void notifySize(Window& window)
+void notifySize(Window& window, QObject* source)
 {
     const QSize size = window.widget->size();
     if (size == window.notifiedSize)
@@ -139,8 +139,8 @@ void notifySize(Window& window)
         type = SIZE_MINIMIZED;
     else if (window.widget->isMaximized())
         type = SIZE_MAXIMIZED;
-    sendMessage(window.handle, WM_SIZE, type,
-                MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
+    sendMessageFrom(source, window.handle, WM_SIZE, type,
+                    MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
 }
 
 void centerWindow(Window& window, const Window* on)

@@ -11,6 +11,8 @@
 #include <QMargins>
 #include <QPoint>
 
+class QObject;
+
 namespace winsys {
 
 struct Window;
@@ -33,8 +35,9 @@ QPoint screenToClient(const Window& window, QPoint point);
 void setPlacement(Window& window, const CRect& outer);
 bool setWindowPos(Window& window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 
-// Sends WM_SIZE when the client size differs from the one last reported.
-void notifySize(Window& window);
+// Sends WM_SIZE when the client size differs from the one last reported;
+// source is the widget whose resize event Qt is delivering, if any.
+void notifySize(Window& window, QObject* source = nullptr);
 
 // Centres a top-level window on the other window's outer rectangle, or on the screen.
 void centerWindow(Window& window, const Window* on);

@@ -61,7 +61,6 @@ struct Window {
     WNDPROC classProc = nullptr;
     HBRUSH classBackground = nullptr;
     HICON icons[2] = {};
-    HICON staticIcon = nullptr;
     std::unique_ptr<Menu> systemMenu;
     // The client size that the last WM_SIZE reported.
     QSize notifiedSize { -1, -1 };

@@ -241,7 +241,6 @@ void setStaticIcon(Window& window, HICON icon)
 {
     if (window.kind != WindowKind::StaticIcon)
         return;
-    window.staticIcon = icon;
     auto* label = static_cast<QLabel*>(window.widget);
     label->setPixmap(pixmapOf(icon, GetSystemMetrics(SM_CXICON), label->devicePixelRatioF()));
 }

@@ -155,3 +155,25 @@ TEST(DialogModal, InitialisationAttachesTheControlToItsObject)
 }
 
 }
+
+// A modeless dialog that destroys itself from its own OK button: the window
+// is gone at once, and its widgets go once Qt has left their handlers.
+class SelfDestroyingDialog : public CDialog {
+public:
+    SelfDestroyingDialog() : CDialog(coretest::kRadioDialogId) { }
+
+protected:
+    void OnOK() override { DestroyWindow(); }
+};
+
+TEST(DialogModeless, MayDestroyItselfFromItsOwnButton)
+{
+    SelfDestroyingDialog dialog;
+    ASSERT_TRUE(dialog.Create(coretest::kRadioDialogId));
+    dialog.ShowWindow(SW_SHOW);
+    const HWND handle = dialog.m_hWnd;
+    winsys::test::click(item(dialog, IDOK));
+    EXPECT_FALSE(::IsWindow(handle));
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    winsys::test::processEvents();
+}
