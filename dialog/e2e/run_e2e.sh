@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Runs Corvane_demo on a private Xvfb server with the xcb platform, at the
+# given scale, takes a picture of the screen and checks it. At scale 1 it also
+# drops a file on the edit view from a drag-source program, reads the
+# converted text back with select-all, copy and the clipboard, and takes a
+# second picture. Enter then
+# ends the program, which must exit with status 0.
+#
+#   run_e2e.sh DEMO DRAG_SOURCE SCREEN_CHECK OUT_DIR SCALE
+set -euo pipefail
+demo=$1 drag_source=$2 screen_check=$3 out=$4 scale=$5
+
+for tool in Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/setup installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do echo "--- $(basename "$log")"; cat "$log"; done
+  exit 1
+}
+
+# Waits up to $2 seconds for the process $1 to end and gives its exit status.
+wait_for() {
+  for _ in $(seq $(( $2 * 10 ))); do
+    kill -0 "$1" 2>/dev/null || { wait "$1"; return; }
+    sleep 0.1
+  done
+  return 124
+}
+
+# A screen large enough for the dialog at twice its size; Xvfb picks a free display.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+QT_SCALE_FACTOR=$scale "$demo" >"$work/demo.log" 2>&1 &
+demo_pid=$!
+pids+=($demo_pid)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvane_demo$' | head -n 1) \
+  || fail "no Corvane_demo window appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "Corvane_demo window at $X,$Y, $WIDTH x $HEIGHT at scale $scale"
+# The first paint comes after the window is mapped.
+sleep 1
+
+shot="$out/Corvane_demo.png"
+[ "$scale" = 1 ] || shot="$out/Corvane_demo-scale$scale.png"
+"$screen_check" "$shot" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" || fail "the screen does not show the dialog as laid out (see $shot)"
+echo "screenshot: $shot"
+
+xdotool windowfocus --sync "$window"
+
+if [ "$scale" = 1 ]; then
+  printf 'FA1E1FAC, FA1E1FAD' >"$work/values.txt"
+  expected="4196278188; 4196278189"
+  # The middle of the edit view, which lies at 68, 5 and 309 x 194 dialog units below the 60-pixel banner.
+  read -r ex ey < <(awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
+    'BEGIN { printf "%d %d\n", x + w * 222.5 / 381, y + 60 + (h - 60) * 102 / 219 }')
+  "$drag_source" "$work/values.txt" 20 20 >"$work/drag.log" 2>&1 &
+  drag_pid=$!
+  pids+=($drag_pid)
+  timeout 10 xdotool search --sync --onlyvisible --name '^corvane_drag_source$' >/dev/null \
+    || fail "the drag source did not appear"
+  sleep 0.3
+  xdotool mousemove 80 80 mousedown 1 sleep 0.1 mousemove $(( (80 + ex) / 2 )) $(( (80 + ey) / 2 )) \
+    sleep 0.1 mousemove "$ex" "$ey" sleep 0.3 mouseup 1
+  # The drag source stays until the edit view has fetched the dropped data.
+  for _ in $(seq 50); do grep -q '^drop' "$work/drag.log" && break; sleep 0.1; done
+  sleep 0.5
+  "$screen_check" "$out/Corvane_demo-dropped.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" >/dev/null \
+    || fail "the dialog lost its layout after the drop (see $out/Corvane_demo-dropped.png)"
+  xdotool windowfocus --sync "$window" mousemove "$ex" "$ey" click 1 sleep 0.2 key ctrl+a ctrl+c
+  sleep 0.3
+  text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$text" = "$expected" ] || fail "after the drop the edit view holds \"$text\", not \"$expected\""
+  echo "dropped file converted: $text"
+fi
+
+xdotool key Return
+status=0
+wait_for "$demo_pid" 10 || status=$?
+[ "$status" = 0 ] || fail "Corvane_demo ended with status $status after Enter"
+echo "Enter ended Corvane_demo with status 0"
