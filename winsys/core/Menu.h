@@ -3,7 +3,6 @@
 // The layer's menu behind an HMENU: a Qt popup menu whose entries carry
 // their command ids.
 
-#include <winsys/PtrTypes.h>
 #include <winsys/WinTypes.h>
 
 #include <QMenu>

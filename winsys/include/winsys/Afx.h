@@ -3,7 +3,6 @@
 // Every public header of the window-system layer.
 
 #include <winsys/WinTypes.h>
-#include <winsys/PtrTypes.h>
 #include <winsys/Messages.h>
 #include <winsys/WindowStyles.h>
 #include <winsys/WindowPos.h>

@@ -4,7 +4,6 @@
 
 #include <winsys/CObject.h>
 #include <winsys/CString.h>
-#include <winsys/PtrTypes.h>
 
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_BYCOMMAND = 0x0000;

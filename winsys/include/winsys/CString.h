@@ -7,7 +7,6 @@
 
 #include <string>
 
-using LPTSTR = char*;
 
 class CString {
 public:

@@ -8,7 +8,6 @@
 #include <winsys/CCmdTarget.h>
 #include <winsys/CString.h>
 #include <winsys/Messages.h>
-#include <winsys/PtrTypes.h>
 #include <winsys/WindowPos.h>
 #include <winsys/WindowStyles.h>
 

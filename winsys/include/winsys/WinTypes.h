@@ -20,6 +20,12 @@ using LRESULT = std::intptr_t;
 using LPCSTR = const char*;
 using LPCTSTR = const char*;
 using LPSTR = char*;
+using LPTSTR = char*;
+
+// Integers as wide as a pointer, for results and ids that may carry one.
+using INT_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using LONG_PTR = std::intptr_t;
 
 // A colour: red in the low byte, then green, then blue (0x00BBGGRR).
 using COLORREF = DWORD;
@@ -76,6 +82,10 @@ struct RECT {
     LONG bottom = 0;
 };
 
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+using LPPOINT = POINT*;
+
 class CPoint : public POINT {
 public:
     constexpr CPoint() = default;
@@ -104,6 +114,9 @@ public:
     constexpr CRect(CPoint topLeft, CSize size)
         : RECT { topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy } { }
 
+    operator LPRECT() { return this; }
+    operator LPCRECT() const { return this; }
+
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr CSize Size() const { return { Width(), Height() }; }
@@ -123,6 +136,3 @@ public:
     }
 };
 
-using LPRECT = RECT*;
-using LPCRECT = const RECT*;
-using LPPOINT = POINT*;
