@@ -99,17 +99,25 @@ void BM_NaiveParseHexFormatDec(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// Every case runs a while before it is timed, so that what the benchmark
+// before it left behind (caches, fragmented memory) weighs on neither side.
+void settings(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+}
+
 void allKinds(benchmark::internal::Benchmark* b)
 {
-    b->DenseRange(Dec, Bin)->Unit(benchmark::kMillisecond);
+    settings(b);
+    b->DenseRange(Dec, Bin);
 }
 
 BENCHMARK(BM_Parse)->Apply(allKinds);
 BENCHMARK(BM_NaiveParse)->Apply(allKinds);
 BENCHMARK(BM_Format)->Apply(allKinds);
 BENCHMARK(BM_NaiveFormat)->Apply(allKinds);
-BENCHMARK(BM_ParseHexFormatDec)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NaiveParseHexFormatDec)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseHexFormatDec)->Apply(settings);
+BENCHMARK(BM_NaiveParseHexFormatDec)->Apply(settings);
 
 // The comparison means something only if both sides compute the same thing.
 void checkNaiveAgrees()
