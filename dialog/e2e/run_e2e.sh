@@ -49,6 +49,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+# Under AddressSanitizer, the X keyboard library that the xcb platform loads
+# hands strndup buffers without a terminator, which strict string checks
+# take for an overflow.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 
 QT_SCALE_FACTOR=$scale "$demo" >"$work/demo.log" 2>&1 &
 demo_pid=$!
