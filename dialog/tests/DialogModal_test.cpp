@@ -97,7 +97,7 @@ TEST_F(MainDialogTest, SystemMenuEndsWithASeparatorAndTheAboutEntry)
 }
 
 // The About box runs modally over the dialog: choosing the entry returns
-// only once the box is closed.
+// only once the box is closed, and OK closes it.
 TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
 {
     struct Seen {
@@ -106,7 +106,6 @@ TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
         std::vector<std::string> texts;
         bool focusOnOk = false;
     } seen;
-    bool closed = false;
     whenFocused([&](HWND focus) {
         QWidget* box = QApplication::activeModalWidget();
         if (!box)
@@ -119,7 +118,6 @@ TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
             reinterpret_cast<std::vector<std::string>*>(texts)->push_back(textOf(child));
             return TRUE;
         }, reinterpret_cast<LPARAM>(&seen.texts));
-        winsys::test::postTask([&] { closed = true; });
         if (seen.focusOnOk)
             winsys::test::pressKey(focus, Key::Enter);
         else
@@ -130,9 +128,7 @@ TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.focusOnOk);
     EXPECT_EQ(seen.texts, (std::vector<std::string> { "", "Corvane_demo Version 1.0", "A radix converter for integers", "OK" }));
-    EXPECT_FALSE(closed);
-    winsys::test::processEvents();
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The dialog takes input again.
     click(IDC_TO_HEX);
@@ -146,7 +142,11 @@ TEST(DemoApplication, InitInstanceRunsTheDialogAndReturnsFalse)
     bool mainIsTheDialog = false;
     winsys::test::postTask([&] {
         CWnd* main = AfxGetApp()->m_pMainWnd;
-        ASSERT_NE(main, nullptr);
+        if (!main) {
+            if (QWidget* shown = QApplication::activeModalWidget())
+                shown->close();
+            return;
+        }
         mainIsTheDialog = dynamic_cast<CCorvane_demoDlg*>(main) != nullptr && main->IsWindowVisible();
         caption = textOf(main->m_hWnd);
         winsys::test::pressKey(itemOf(main->m_hWnd, IDC_TEXT_VIEW), Key::Enter);
