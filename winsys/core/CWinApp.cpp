@@ -7,6 +7,7 @@
 #include <winsys/ResourceId.h>
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <filesystem>
@@ -73,6 +74,11 @@ void CWinApp::SetRegistryKey(LPCTSTR key)
 {
     m_registryKey = key ? key : "";
     m_pszRegistryKey = m_registryKey.c_str();
+}
+
+void CWinApp::SetDesktopFileName(LPCTSTR name)
+{
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(name ? name : ""));
 }
 
 void CWinApp::OnHelp()

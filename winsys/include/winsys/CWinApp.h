@@ -26,6 +26,9 @@ public:
     // The shared icon of the icon resource id.
     HICON LoadIcon(UINT id) const;
     void SetRegistryKey(LPCTSTR key);
+    // Names the desktop entry (without ".desktop") that the program's windows
+    // belong to, so the desktop shows the entry's name and icon for them.
+    void SetDesktopFileName(LPCTSTR name);
     // The standard help command; the program has no help of its own.
     void OnHelp();
 
