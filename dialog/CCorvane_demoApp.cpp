@@ -19,6 +19,8 @@ BOOL CCorvane_demoApp::InitInstance()
     AfxEnableControlContainer();
     // The program reads and writes no settings; the key only names where they would go.
     SetRegistryKey("Local AppWizard-Generated Applications");
+    // The desktop shows the name and icon of this desktop entry for the program's windows.
+    SetDesktopFileName("corvane-demo");
 
     CCorvane_demoDlg dlg;
     m_pMainWnd = &dlg;

@@ -157,6 +157,7 @@ TEST(DemoApplication, InitInstanceRunsTheDialogAndReturnsFalse)
     EXPECT_EQ(caption, "Corvane_demo");
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_STREQ(theApp.m_pszRegistryKey, "Local AppWizard-Generated Applications");
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "corvane-demo");
 }
 
 }
