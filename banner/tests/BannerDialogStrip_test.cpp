@@ -8,6 +8,7 @@
 
 #include <winsys/CFont.h>
 #include <winsys/PngFile.h>
+#include <winsys/Screenshot.h>
 #include <winsys/SysColors.h>
 #include <winsys/TestInput.h>
 
@@ -18,24 +19,7 @@ namespace {
 constexpr COLORREF kOchre = RGB(205, 192, 86);
 constexpr COLORREF kIconColor = RGB(40, 120, 230);
 
-// What a window shows, in a memory surface.
-class Screenshot {
-public:
-    explicit Screenshot(HWND window)
-    {
-        m_bitmap.Attach(winsys::test::grabWindow(window));
-        m_dc.CreateCompatibleDC(nullptr);
-        m_previous = m_dc.SelectObject(&m_bitmap);
-    }
-    ~Screenshot() { m_dc.SelectObject(m_previous); }
-
-    const CDC& dc() const { return m_dc; }
-
-private:
-    CBitmap m_bitmap;
-    CDC m_dc;
-    CBitmap* m_previous = nullptr;
-};
+using winsys::test::Screenshot;
 
 class BannerDialogStripTest : public testing::TestWithParam<GradientPath> {
 protected:

@@ -1,7 +1,7 @@
 // Where the dialog's windows lie, their styles, and the minimised picture.
 
 #include "DialogFixture.h"
-#include "Screenshot.h"
+#include "PixelBounds.h"
 
 #include <winsys/CImageDC.h>
 #include <winsys/DialogTemplate.h>

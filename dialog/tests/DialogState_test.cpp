@@ -2,7 +2,7 @@
 
 #include "CLumoSideBannerWnd.h"
 #include "DialogFixture.h"
-#include "Screenshot.h"
+#include "PixelBounds.h"
 
 #include <winsys/CFont.h>
 #include <winsys/CImageDC.h>
