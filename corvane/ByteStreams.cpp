@@ -1,0 +1,27 @@
+#include "ByteStreams.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+std::size_t FdSource::read(char* data, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_fd, data, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw ReadError(errno);
+    }
+}
+
+void FdSink::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
+        if (n >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        else if (errno != EINTR)
+            throw WriteError(errno);
+    }
+}

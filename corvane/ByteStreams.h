@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <system_error>
+
+// Where the program's bytes come from and go to. A failed read throws
+// ReadError and a failed write WriteError, with the system's error code.
+class ReadError : public std::system_error {
+public:
+    explicit ReadError(int code) : std::system_error(code, std::generic_category(), "read") { }
+};
+
+class WriteError : public std::system_error {
+public:
+    explicit WriteError(int code) : std::system_error(code, std::generic_category(), "write") { }
+};
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Reads up to size bytes into data; 0 only at the end.
+    virtual std::size_t read(char* data, std::size_t size) = 0;
+};
+
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual void write(std::string_view bytes) = 0;
+};
+
+// An open file descriptor, not owned.
+class FdSource : public ByteSource {
+public:
+    explicit FdSource(int fd) : m_fd(fd) { }
+    std::size_t read(char* data, std::size_t size) override;
+
+private:
+    int m_fd;
+};
+
+// An open file descriptor, not owned. Each write goes out at once.
+class FdSink : public ByteSink {
+public:
+    explicit FdSink(int fd) : m_fd(fd) { }
+    void write(std::string_view bytes) override;
+
+private:
+    int m_fd;
+};

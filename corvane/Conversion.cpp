@@ -1,0 +1,100 @@
+#include "Conversion.h"
+
+Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& diagnostics, Progress& progress)
+    : m_settings(settings)
+    , m_diagnostics(diagnostics)
+    , m_progress(progress)
+    , m_scanner(settings.from, settings.delimiters)
+    , m_base(radixBase(settings.from))
+    , m_chunk(std::make_unique_for_overwrite<char[]>(settings.chunkSize))
+    , m_countLines(diagnostics.wantsTokens() || settings.layout == Layout::Csv)
+{
+    if (settings.layout == Layout::Joined)
+        m_joined.emplace(settings.to, settings.separator, out);
+    else
+        m_table.emplace(settings.layout == Layout::Csv, out);
+}
+
+[[gnu::always_inline]] inline bool Conversion::take(const ScannedToken& token)
+{
+    ++m_tokens;
+    if (m_joined && token.read.status == ReadStatus::Ok && (m_base != 2 || token.length <= 32)) {
+        m_joined->add(token.read.value);
+        return true;
+    }
+    return takeSlowly(token);
+}
+
+bool Conversion::convert(ByteSource& source, std::string_view name, std::optional<std::uint64_t> size)
+{
+    m_name = name;
+    m_lines.reset();
+    m_chunkOffset = 0;
+    m_progress.startFile(name, size);
+    bool going = true;
+    try {
+        going = convertChunks(source);
+    } catch (...) {
+        m_scanner.finish([this](const ScannedToken& token) { return take(token); });
+        throw;
+    }
+    // After a stop the token kept back is dropped with the rest of the text.
+    if (going)
+        going = m_scanner.finish([this](const ScannedToken& token) { return take(token); });
+    else
+        m_scanner.finish([](const ScannedToken&) { return true; });
+    return going;
+}
+
+bool Conversion::convertChunks(ByteSource& source)
+{
+    for (;;) {
+        const std::size_t size = source.read(m_chunk.get(), m_settings.chunkSize);
+        if (size == 0)
+            return true;
+        if (m_countLines)
+            m_lines.startChunk(m_chunk.get(), m_chunkOffset, size);
+        if (!m_scanner.feed({ m_chunk.get(), size }, [this](const ScannedToken& token) { return take(token); }))
+            return false;
+        if (m_countLines) {
+            // A token kept back from this chunk on needs its place before the chunk goes.
+            if (m_scanner.hasPending() && m_scanner.pendingOffset() >= m_chunkOffset)
+                m_pendingPosition = m_lines.positionOf(m_scanner.pendingOffset());
+            m_lines.finishChunk();
+        }
+        m_chunkOffset = m_scanner.consumed();
+        m_progress.advance(m_scanner.consumed());
+    }
+}
+
+bool Conversion::takeSlowly(const ScannedToken& token)
+{
+    const std::string_view problem = problemOf(token, m_base);
+    if (!problem.empty() && !m_diagnostics.reportToken(m_name, positionOf(token), problem, token))
+        return false;
+    if (m_joined)
+        m_joined->add(token.read.value);
+    else if (m_settings.layout == Layout::Csv)
+        m_table->addCsvRow(m_name, positionOf(token), token);
+    else
+        m_table->addRow(token.read.value);
+    return true;
+}
+
+// A token that starts before the current chunk is the one kept back, whose
+// place was taken when its first chunk ended. m_chunkOffset is the end of the
+// last chunk between chunks, so this holds at the end of the text too.
+TextPosition Conversion::positionOf(const ScannedToken& token)
+{
+    if (!m_countLines)
+        return {};
+    return token.offset < m_chunkOffset ? m_pendingPosition : m_lines.positionOf(token.offset);
+}
+
+void Conversion::flush()
+{
+    if (m_joined)
+        m_joined->flush();
+    else
+        m_table->flush();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ByteStreams.h"
+#include "Diagnostics.h"
+#include "JoinedOutput.h"
+#include "LineCounter.h"
+#include "Progress.h"
+#include "Settings.h"
+#include "TableOutput.h"
+#include "TokenScanner.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Converts texts, one after the other, into one output: each text is read
+// in chunks of the settings' size and cut into tokens on its own, so no token
+// spans two texts, and all their values make one list.
+class Conversion {
+public:
+    Conversion(const Settings& settings, ByteSink& out, Diagnostics& diagnostics, Progress& progress);
+
+    // Converts the text that source holds, named name in messages. Returns
+    // false when a reported token stopped the run. A failed read throws, after
+    // the tokens read until then have been converted.
+    bool convert(ByteSource& source, std::string_view name, std::optional<std::uint64_t> size);
+
+    // Writes out whatever is still held back.
+    void flush();
+
+    std::uint64_t tokens() const { return m_tokens; }
+
+private:
+    bool convertChunks(ByteSource& source);
+    bool take(const ScannedToken& token);
+    [[gnu::noinline]] bool takeSlowly(const ScannedToken& token);
+    TextPosition positionOf(const ScannedToken& token);
+
+    const Settings& m_settings;
+    Diagnostics& m_diagnostics;
+    Progress& m_progress;
+    TokenScanner m_scanner;
+    unsigned m_base;
+    std::optional<JoinedOutput> m_joined;
+    std::optional<TableOutput> m_table;
+    std::unique_ptr<char[]> m_chunk;
+
+    // Lines are counted only where a message or a row needs them.
+    bool m_countLines;
+    LineCounter m_lines;
+    std::uint64_t m_chunkOffset = 0;
+    TextPosition m_pendingPosition;
+
+    std::string m_name;
+    std::uint64_t m_tokens = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ByteStreams.h"
+#include "LineCounter.h"
+#include "Progress.h"
+#include "Settings.h"
+#include "TokenScanner.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Why a token does not read cleanly in the given base (2 for binary), or an
+// empty text when it does.
+std::string_view problemOf(const ScannedToken& token, unsigned base);
+
+// Writes the program's messages on standard error and applies the --invalid
+// policy to reported tokens.
+class Diagnostics {
+public:
+    Diagnostics(InvalidPolicy policy, ByteSink& err, Progress& progress)
+        : m_policy(policy), m_err(err), m_progress(progress) { }
+
+    // Reports a token as FILE:LINE:COLUMN: reason: token. Returns false when
+    // the policy says to stop.
+    bool reportToken(std::string_view file, TextPosition where, std::string_view reason, const ScannedToken& token);
+
+    // Reports a file that cannot be read, with the system's reason.
+    void reportFile(std::string_view file, std::string_view reason);
+
+    // Any other message, prefixed with the program's name.
+    void message(std::string_view text);
+
+    // The count of reported tokens out of all tokens, when there were any.
+    void summarize(std::uint64_t tokens);
+
+    bool wantsTokens() const { return m_policy != InvalidPolicy::Ignore; }
+    std::uint64_t reportedTokens() const { return m_reported; }
+    bool stopped() const { return m_stopped; }
+    bool failed() const { return m_stopped || (m_policy == InvalidPolicy::Fail && m_reported > 0); }
+
+private:
+    InvalidPolicy m_policy;
+    ByteSink& m_err;
+    Progress& m_progress;
+    std::uint64_t m_reported = 0;
+    bool m_stopped = false;
+};

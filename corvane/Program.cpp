@@ -1,0 +1,108 @@
+#include "Program.h"
+
+#include "CommandLine.h"
+#include "Conversion.h"
+#include "Diagnostics.h"
+#include "Progress.h"
+#include "Version.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int exitFailed = 1;
+constexpr int exitTrouble = 2;
+
+// An input file, open for reading, closed when it goes.
+class InputFile {
+public:
+    explicit InputFile(const std::string& name) : m_fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) { }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    int fd() const { return m_fd; }
+
+    std::optional<std::uint64_t> size() const
+    {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
+            return std::nullopt;
+        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        return static_cast<std::uint64_t>(info.st_size);
+    }
+
+private:
+    int m_fd;
+};
+
+int convertAll(const Settings& settings, ProgramStreams& streams)
+{
+    Progress progress(streams.error, streams.errorIsTerminal);
+    Diagnostics diagnostics(settings.invalid, streams.error, progress);
+    Conversion conversion(settings, streams.output, diagnostics, progress);
+    bool unreadable = false;
+
+    const std::vector<std::string> stdinOnly = { "-" };
+    for (const std::string& file : settings.files.empty() ? stdinOnly : settings.files) {
+        const std::string name = file == "-" ? "<stdin>" : file;
+        try {
+            if (file == "-") {
+                conversion.convert(streams.input, name, std::nullopt);
+            } else {
+                const InputFile input(file);
+                if (input.fd() < 0)
+                    throw ReadError(errno);
+                FdSource source(input.fd());
+                conversion.convert(source, name, input.size());
+            }
+        } catch (const ReadError& e) {
+            unreadable = true;
+            diagnostics.reportFile(name, e.code().message());
+        }
+        if (diagnostics.stopped())
+            break;
+    }
+    progress.clear();
+    conversion.flush();
+    diagnostics.summarize(conversion.tokens());
+    if (unreadable)
+        return exitTrouble;
+    return diagnostics.failed() ? exitFailed : 0;
+}
+
+} // namespace
+
+int runProgram(const std::vector<std::string>& args, ProgramStreams& streams)
+{
+    const CommandLine commandLine = parseCommandLine(args);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help: streams.output.write(commandLine.message); return 0;
+    case CommandLine::Action::Version: streams.output.write("corvane (Corvane) " CORVANE_VERSION "\n"); return 0;
+    case CommandLine::Action::UsageError:
+        streams.error.write("corvane: " + commandLine.message + "\nTry 'corvane --help' for more information.\n");
+        return exitTrouble;
+    case CommandLine::Action::Convert: break;
+    }
+    try {
+        return convertAll(commandLine.settings, streams);
+    } catch (const WriteError& e) {
+        try {
+            streams.error.write(std::string("corvane: write error: ") + e.code().message() + "\n");
+        } catch (const WriteError&) {
+            // Nothing is left to tell it on.
+        }
+        return exitTrouble;
+    }
+}

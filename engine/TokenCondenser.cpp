@@ -1,0 +1,79 @@
+#include "TokenCondenser.h"
+
+#include "NumberReader.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace tokencondenser {
+
+namespace {
+
+// A binary token's value comes from its first 32 characters; after them only
+// whether a character other than '0', '1' or a space occurs still matters.
+void condenseBinary(std::string& partial)
+{
+    constexpr std::size_t width = 32;
+    if (partial.size() <= width)
+        return;
+    const std::string_view rest = std::string_view(partial).substr(width);
+    const bool rejected = rest.find_first_not_of("01 ") != std::string_view::npos;
+    partial.resize(width);
+    if (rejected)
+        partial.push_back('2');
+}
+
+void condenseNumber(std::string& partial, unsigned base)
+{
+    using numberreader::digitValues;
+    const std::string_view in = partial;
+    std::string out;
+    std::size_t i = 0;
+
+    // Leading white space is skipped whatever its length; one space does the same.
+    while (i < in.size() && numberreader::isSpace(in[i]))
+        ++i;
+    if (i > 0)
+        out.push_back(' ');
+    if (i < in.size() && (in[i] == '+' || in[i] == '-'))
+        out.push_back(in[i++]);
+    if (base == 16 && in.size() - i >= 2 && in[i] == '0' && (in[i + 1] | 0x20) == 'x') {
+        out.append(in.substr(i, 2));
+        i += 2;
+    }
+
+    // Two zeros stand for any longer run: they cannot turn into a 0x prefix
+    // when the rest of the token brings an x, and they count as digits.
+    const std::size_t zerosStart = i;
+    while (i < in.size() && in[i] == '0')
+        ++i;
+    out.append(std::min<std::size_t>(i - zerosStart, 2), '0');
+
+    // More significant digits than a 32-bit value can have mean overflow,
+    // however many follow; one more than the most keeps that.
+    const std::size_t digitsStart = i;
+    while (i < in.size() && digitValues[static_cast<unsigned char>(in[i])] < base)
+        ++i;
+    using numberreader::maxSignificantDigits;
+    const auto mostDigits = static_cast<std::size_t>(
+        base == 16 ? maxSignificantDigits<16> : base == 8 ? maxSignificantDigits<8> : maxSignificantDigits<10>);
+    out.append(in.substr(digitsStart, std::min(i - digitsStart, mostDigits + 1)));
+
+    // Whatever follows the number is ignored; one character of it keeps the
+    // read from ending at the number.
+    if (i < in.size())
+        out.push_back(in[i]);
+    partial = std::move(out);
+}
+
+} // namespace
+
+void condense(std::string& partial, unsigned base)
+{
+    if (base == 2)
+        condenseBinary(partial);
+    else
+        condenseNumber(partial, base);
+}
+
+} // namespace tokencondenser

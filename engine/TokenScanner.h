@@ -1,0 +1,144 @@
+#pragma once
+
+#include "BlockNumberReader.h"
+#include "DelimiterTable.h"
+#include "NumberReader.h"
+#include "RadixKind.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One token of a scanned text, with where it starts and how its read went.
+struct ScannedToken {
+    std::string_view text;    // the token, or its first longTokenBytes bytes when it is longer
+    std::uint64_t offset = 0; // of its first byte, counted from the start of the text
+    std::uint64_t length = 0; // in bytes
+    ReadResult read;
+};
+
+// Cuts a text that arrives in pieces into RadixConverter's tokens and reads
+// each with RadixConverter's reader, so every token yields the value that
+// RadixConverter gives it, here together with its position and read status.
+//
+// A token that reaches the end of a piece may go on in the next one, so it
+// is copied and kept back until a delimiter or the end of the text ends it.
+// Of a token longer than longTokenBytes only the first longTokenBytes bytes
+// are kept for show, and a short text that reads the same for the value, so
+// memory stays bounded however long a token is.
+//
+// The sink is called as sink(const ScannedToken&) and returns false to stop
+// the scan; feed and finish then return false too. A token's text is valid
+// only during its call.
+class TokenScanner {
+public:
+    static constexpr std::size_t defaultLongTokenBytes = 4096;
+
+    TokenScanner(RadixKind kind, std::string_view delimiters, std::size_t longTokenBytes = defaultLongTokenBytes);
+
+    // Scans the next piece of the text, handing out every token that ends in it.
+    template <typename Sink>
+    bool feed(std::string_view piece, Sink&& sink)
+    {
+        switch (m_base) {
+        case 2: return feedIn<2>(piece, sink);
+        case 16: return feedIn<16>(piece, sink);
+        case 8: return feedIn<8>(piece, sink);
+        default: return feedIn<10>(piece, sink);
+        }
+    }
+
+    // Ends the text, handing out the token kept back, if any. The scanner is
+    // then ready for a new text, whose offsets start at 0 again.
+    template <typename Sink>
+    bool finish(Sink&& sink)
+    {
+        const bool going = !m_pending || emitPending(sink);
+        m_consumed = 0;
+        return going;
+    }
+
+    // Whether a token is kept back, and the offset of its first byte.
+    bool hasPending() const { return m_pending; }
+    std::uint64_t pendingOffset() const { return m_pendingOffset; }
+
+    // Bytes of the text fed so far.
+    std::uint64_t consumed() const { return m_consumed; }
+
+private:
+    template <unsigned Base, typename Sink>
+    bool feedIn(std::string_view piece, Sink& sink)
+    {
+        const char* const begin = piece.data();
+        const char* const end = begin + piece.size();
+        const std::uint64_t pieceOffset = m_consumed;
+        m_consumed += piece.size();
+        if (piece.empty())
+            return true;
+
+        const char* next = begin;
+        std::string_view token;
+        m_table.reset(); // the piece may lie where an earlier one did
+        bool found = m_table(next, end, token);
+        if (m_pending) {
+            if (found && token.data() == begin) {
+                keep(token);
+                if (next == end)
+                    return true; // the kept token goes on past this piece too
+                found = m_table(next, end, token);
+            }
+            if (!emitPending(sink))
+                return false;
+        }
+        for (; found; found = m_table(next, end, token)) {
+            const std::uint64_t offset = pieceOffset + static_cast<std::uint64_t>(token.data() - begin);
+            if (next == end) {
+                startPending(offset);
+                keep(token);
+                return true;
+            }
+            if (!sink(ScannedToken { token, offset, token.size(), readIn<Base>(token, end) }))
+                return false;
+        }
+        return true;
+    }
+
+    // The block reader may look at sixteen bytes from the token's start.
+    template <unsigned Base>
+    [[gnu::always_inline]] static ReadResult readIn(std::string_view token, const char* textEnd)
+    {
+        if constexpr (Base == 2)
+            return readBinary(token);
+        else if (textEnd - token.data() >= 16)
+            return readNumberInBlock<Base>(token);
+        else
+            return readNumberIn<Base>(token);
+    }
+
+    template <typename Sink>
+    bool emitPending(Sink& sink)
+    {
+        const ScannedToken token = takePending();
+        return sink(token);
+    }
+
+    void startPending(std::uint64_t offset);
+
+    // Appends the next part of the kept-back token.
+    void keep(std::string_view part);
+
+    // The kept-back token, read; its text stays valid until the next startPending.
+    ScannedToken takePending();
+
+    DelimiterTable m_table;
+    unsigned m_base;
+    std::size_t m_longTokenBytes;
+    std::uint64_t m_consumed = 0;
+
+    bool m_pending = false;
+    std::uint64_t m_pendingOffset = 0;
+    std::uint64_t m_pendingLength = 0;
+    std::string m_head;     // the kept token's first bytes, up to longTokenBytes
+    std::string m_readable; // the kept token, or once long a text that reads the same
+};
