@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <fstream>
 
 namespace {
@@ -72,7 +71,6 @@ void dropFile(benchmark::State& state)
     const std::string name = "/tmp/corvane-drop-bench.txt";
     std::ofstream(name, std::ios::binary) << hexValues(bytes);
 
-    { rusage u{}; getrusage(RUSAGE_SELF,&u); fprintf(stderr,"written %ld\n",u.ru_maxrss/1024);}
     EditHost host;
     host.Create(kHostTemplate);
     const HWND edit = host.m_edit.GetSafeHwnd();
