@@ -98,7 +98,8 @@ private:
                 keep(token);
                 return true;
             }
-            if (!sink(ScannedToken { token, offset, token.size(), readIn<Base>(token, end) }))
+            const std::string_view shown = token.substr(0, m_longTokenBytes);
+            if (!sink(ScannedToken { shown, offset, token.size(), readIn<Base>(token, end) }))
                 return false;
         }
         return true;

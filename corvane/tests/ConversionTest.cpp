@@ -1,0 +1,91 @@
+#include "ProgramRun.h"
+#include "RadixConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kindNames[] = { "dec", "hex", "oct", "bin" };
+
+std::string randomText(std::mt19937& random)
+{
+    static const std::string alphabet = "0123456789abcdefABCDEFxXh+-z ,;:\t\r\n\n\n\n";
+    std::string text;
+    const std::size_t size = random() % 300;
+    for (std::size_t i = 0; i < size; ++i)
+        text.push_back(alphabet[random() % alphabet.size()]);
+    return text;
+}
+
+// The program's output for any text, delimiters, bases, separator and chunk
+// size is what the engine formats.
+TEST(ConversionTest, WritesWhatTheEngineFormats)
+{
+    const std::vector<std::pair<std::string, std::string>> delimiterSets = {
+        { "", "" }, { ",; :h", ",; :h" }, { ",; :h\t\r\n", ",; :h\\t\\r\\n" }, { "\n", "\\n" }, { "1,", "1," },
+    };
+    const std::vector<std::pair<std::string, std::string>> separators = {
+        { "\n", "\\n" }, { "; ", "; " }, { "", "" }, { "\t|\t", "\\t|\\t" },
+    };
+    std::mt19937 random(42);
+    for (int round = 0; round < 400; ++round) {
+        const std::string text = randomText(random);
+        const auto from = static_cast<RadixKind>(random() % 4);
+        const auto to = static_cast<RadixKind>(random() % 4);
+        const auto& [delimiters, delimitersArg] = delimiterSets[random() % delimiterSets.size()];
+        const auto& [separator, separatorArg] = separators[random() % separators.size()];
+        const std::string chunk = std::to_string(1 + random() % 64);
+
+        RadixConverter converter;
+        converter.parse(text, from, delimiters);
+        const ProgramRun run = runCorvane({ "--from", kindNames[from], "--to", kindNames[to], "-d", delimitersArg, "-s",
+                                            separatorArg, "--invalid=ignore", "--chunk-size=" + chunk },
+                                          text);
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.out, converter.format(to, separator));
+        ASSERT_EQ(run.err, "");
+    }
+}
+
+// Files are cut into tokens one by one, and their values make one list.
+TEST(ConversionTest, JoinsTheValuesOfAllFilesWithoutTokensAcrossThem)
+{
+    const std::string first = writeTempFile("first.txt", "1\n2");
+    const std::string empty = writeTempFile("empty.txt", "");
+    const std::string second = writeTempFile("second.txt", "3");
+    const ProgramRun run = runCorvane({ "-f", "dec", "-s", "; ", first, empty, "-", second }, "ff,");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1; 2; 0; 3");
+    EXPECT_EQ(run.err, "<stdin>:1:1: no digits: ff\ncorvane: 1 of 4 tokens reported\n");
+}
+
+// A short text with a token of every kind of problem, split at every place:
+// the output and the messages never change.
+TEST(ConversionTest, GivesTheSameResultWhereverTheInputIsCut)
+{
+    const std::string text = "ff 12zz\r\n0x 1\n\n  -  100000000,0x1F;ab\ncd";
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>> {
+             { "-s", "; " }, { "--all", "--csv" }, { "-d", ",", "-t", "hex" } }) {
+        const ProgramRun whole = runCorvane(options, text);
+        ASSERT_NE(whole.err, "");
+        for (std::size_t cut = 1; cut < text.size(); ++cut) {
+            const ProgramRun split = runCorvane(options, text, { cut });
+            ASSERT_EQ(split.out, whole.out) << "cut at " << cut;
+            ASSERT_EQ(split.err, whole.err) << "cut at " << cut;
+        }
+        for (std::size_t chunk = 1; chunk < text.size(); ++chunk) {
+            std::vector<std::string> args = options;
+            args.push_back("--chunk-size=" + std::to_string(chunk));
+            const ProgramRun chunked = runCorvane(args, text);
+            ASSERT_EQ(chunked.out, whole.out) << "chunks of " << chunk;
+            ASSERT_EQ(chunked.err, whole.err) << "chunks of " << chunk;
+        }
+    }
+}
+
+} // namespace

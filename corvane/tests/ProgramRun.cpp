@@ -1,0 +1,78 @@
+#include "ProgramRun.h"
+
+#include "Program.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+class PieceSource : public ByteSource {
+public:
+    PieceSource(std::string_view text, std::vector<std::size_t> pieces) : m_text(text), m_pieces(std::move(pieces)) { }
+
+    std::size_t read(char* data, std::size_t size) override
+    {
+        std::size_t n = std::min(size, m_text.size());
+        if (m_next < m_pieces.size())
+            n = std::min(n, m_pieces[m_next++]);
+        std::memcpy(data, m_text.data(), n);
+        m_text.remove_prefix(n);
+        // A piece of 0 bytes would end the text early, so it stands for no cut.
+        return n == 0 && !m_text.empty() ? read(data, size) : n;
+    }
+
+private:
+    std::string_view m_text;
+    std::vector<std::size_t> m_pieces;
+    std::size_t m_next = 0;
+};
+
+class StringSink : public ByteSink {
+public:
+    explicit StringSink(std::string& text) : m_text(text) { }
+    void write(std::string_view bytes) override { m_text += bytes; }
+
+private:
+    std::string& m_text;
+};
+
+} // namespace
+
+ProgramRun runCorvane(const std::vector<std::string>& args, std::string_view input,
+                      const std::vector<std::size_t>& pieces)
+{
+    ProgramRun run;
+    PieceSource source(input, pieces);
+    StringSink out(run.out);
+    StringSink err(run.err);
+    ProgramStreams streams { source, out, err, false };
+    run.status = runProgram(args, streams);
+    return run;
+}
+
+std::string tempFolder()
+{
+    // Never destroyed, so that it outlives the removal at exit.
+    static const std::string* const folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        std::atexit([] { std::filesystem::remove_all(*folder); });
+        return new std::string(pattern);
+    }();
+    return *folder;
+}
+
+std::string writeTempFile(const std::string& name, std::string_view content)
+{
+    const std::string path = tempFolder() + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}

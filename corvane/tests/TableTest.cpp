@@ -1,0 +1,38 @@
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(TableTest, AlignsTheFourFormsUnderAHeader)
+{
+    const ProgramRun run = runCorvane({ "--all", "-f", "dec" }, "0 8 255 4294967295");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "       dec         hex           oct                               bin\n"
+              "         0           0             0  00000000000000000000000000000000\n"
+              "         8         0x8           010  00000000000000000000000000001000\n"
+              "       255        0xff          0377  00000000000000000000000011111111\n"
+              "4294967295  0xffffffff  037777777777  11111111111111111111111111111111\n");
+}
+
+TEST(TableTest, WritesCommaSeparatedRowsWithEachTokensPlaceAndText)
+{
+    const ProgramRun run = runCorvane({ "--all", "--csv", "-f", "dec", "-d", ";\\n" }, "0;8\n 255;\"4294967295,\"");
+    EXPECT_EQ(run.out,
+              "file,line,column,source,dec,hex,oct,bin\n"
+              "<stdin>,1,1,0,0,0,0,00000000000000000000000000000000\n"
+              "<stdin>,1,3,8,8,0x8,010,00000000000000000000000000001000\n"
+              "<stdin>,2,1, 255,255,0xff,0377,00000000000000000000000011111111\n"
+              "<stdin>,2,6,\"\"\"4294967295,\"\"\",0,0,0,00000000000000000000000000000000\n");
+    EXPECT_EQ(run.err, "<stdin>:2:6: no digits: \"4294967295,\"\ncorvane: 1 of 4 tokens reported\n");
+}
+
+TEST(TableTest, HasOnlyTheHeaderForNoTokens)
+{
+    EXPECT_EQ(runCorvane({ "--all", "--csv" }, ",,").out, "file,line,column,source,dec,hex,oct,bin\n");
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "NumberReader.h"
+#include "RadixConverter.h"
+#include "TokenScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Token {
+    std::uint64_t offset;
+    std::string text;
+};
+
+// The tokens by their definition: longest runs of bytes outside the set,
+// which ends at its first NUL.
+std::vector<Token> referenceTokens(const std::string& text, std::string delimiters)
+{
+    delimiters = delimiters.substr(0, delimiters.find('\0'));
+    std::vector<Token> tokens;
+    for (std::size_t i = 0; i < text.size();) {
+        if (delimiters.find(text[i]) != std::string::npos) {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(delimiters, i), text.size());
+        tokens.push_back({ i, text.substr(i, end - i) });
+        i = end;
+    }
+    return tokens;
+}
+
+// Texts that mix literals, junk and delimiters, with now and then a long
+// run of white space, zeros, digits or bits.
+std::string randomText(std::mt19937& random)
+{
+    static const std::string alphabet = "0123456789abcdefABCDEFxXhH+-zz ,;:\t\r\n\n\n";
+    std::string text;
+    const std::size_t parts = random() % 40;
+    for (std::size_t i = 0; i < parts; ++i) {
+        if (random() % 8 == 0) {
+            static const std::string runs = " 0918";
+            text.append(random() % 300, runs[random() % runs.size()]);
+        } else {
+            text.push_back(alphabet[random() % alphabet.size()]);
+        }
+        if (random() % 50 == 0)
+            text.push_back('\0');
+    }
+    return text;
+}
+
+std::string randomDelimiters(std::mt19937& random)
+{
+    static const std::vector<std::string> sets = {
+        ",; :h", ",; :h\t\r\n", "", ",", " \n", std::string("a\0,", 3), "1", "0x", "\n",
+    };
+    return sets[random() % sets.size()];
+}
+
+// Feeds text in pieces of random length and keeps every token, its text copied.
+struct Scanned {
+    std::vector<Token> tokens;
+    ValueList values;
+    std::vector<ReadResult> reads;
+    std::vector<std::uint64_t> lengths;
+};
+
+Scanned scanInPieces(const std::string& text, RadixKind kind, const std::string& delimiters, std::size_t longToken,
+                     std::mt19937& random)
+{
+    Scanned scanned;
+    TokenScanner scanner(kind, delimiters, longToken);
+    const auto sink = [&scanned](const ScannedToken& token) {
+        scanned.tokens.push_back({ token.offset, std::string(token.text) });
+        scanned.values.push_back(token.read.value);
+        scanned.reads.push_back(token.read);
+        scanned.lengths.push_back(token.length);
+        return true;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = std::min<std::size_t>(random() % 70, text.size() - at);
+        scanner.feed(std::string_view(text).substr(at, size), sink);
+        at += size;
+    }
+    scanner.finish(sink);
+    return scanned;
+}
+
+ReadResult readWhole(const std::string& token, RadixKind kind)
+{
+    return kind == Bin ? readBinary(token) : readNumber(token, radixBase(kind));
+}
+
+TEST(TokenScannerTest, GivesTheConvertersTokensAndValuesWhereverThePiecesEnd)
+{
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = randomText(random);
+        const std::string delimiters = randomDelimiters(random);
+        const auto kind = static_cast<RadixKind>(random() % 4);
+        // Small limits make long tokens common, so their shortened reads are checked too.
+        const std::size_t longToken = round % 2 == 0 ? TokenScanner::defaultLongTokenBytes : 1 + random() % 40;
+
+        RadixConverter converter;
+        converter.parse(text, kind, delimiters);
+        ValueList expected;
+        converter.copyValues(expected);
+        const std::vector<Token> tokens = referenceTokens(text, delimiters);
+
+        const Scanned scanned = scanInPieces(text, kind, delimiters, longToken, random);
+        SCOPED_TRACE("round " + std::to_string(round) + " kind " + std::to_string(kind));
+        ASSERT_EQ(scanned.values, expected);
+        ASSERT_EQ(scanned.tokens.size(), tokens.size());
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            ASSERT_EQ(scanned.tokens[i].offset, tokens[i].offset);
+            ASSERT_EQ(scanned.lengths[i], tokens[i].text.size());
+            ASSERT_EQ(scanned.tokens[i].text, tokens[i].text.substr(0, longToken));
+            ASSERT_EQ(scanned.reads[i].status, readWhole(tokens[i].text, kind).status) << tokens[i].text;
+        }
+    }
+}
+
+// Long runs that cross many pieces, read with a small limit: the result must
+// be the reader's on the whole token.
+TEST(TokenScannerTest, ReadsALongTokenAsAWhole)
+{
+    const std::string zeros(5000, '0');
+    const std::string blanks(5000, ' ');
+    const std::string ones(5000, '1');
+    struct Case {
+        std::string token;
+        RadixKind kind;
+    };
+    const Case cases[] = {
+        { zeros + "ffffffff", Hex },     { "0x" + zeros + "1", Hex },   { zeros + "x1", Hex },
+        { zeros + "4294967296", Dec },   { zeros + "4294967295", Dec }, { "-" + zeros + "1", Dec },
+        { blanks + "17", Oct },          { blanks + "+", Dec },         { "12" + zeros, Dec },
+        { "12" + std::string(5000, 'z'), Dec }, { ones, Bin },          { ones + "2", Bin },
+        { ones + blanks + "1", Bin },    { "1" + zeros + "9", Dec },
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        const Scanned scanned = scanInPieces(c.token, c.kind, ",", 16, random);
+        ASSERT_EQ(scanned.reads.size(), 1u);
+        const ReadResult whole = readWhole(c.token, c.kind);
+        EXPECT_EQ(scanned.reads[0].value, whole.value) << c.token.substr(0, 20);
+        EXPECT_EQ(scanned.reads[0].status, whole.status) << c.token.substr(0, 20);
+        EXPECT_EQ(scanned.lengths[0], c.token.size());
+    }
+}
+
+TEST(TokenScannerTest, StopsWhenTheSinkSaysSo)
+{
+    TokenScanner scanner(Dec, ",");
+    int seen = 0;
+    const auto sink = [&seen](const ScannedToken&) { return ++seen < 2; };
+    EXPECT_FALSE(scanner.feed("1,2,3,4", sink));
+    EXPECT_EQ(seen, 2);
+}
+
+} // namespace
