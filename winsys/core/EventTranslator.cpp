@@ -3,9 +3,11 @@
 #include "core/Dispatch.h"
 #include "core/FileDrop.h"
 #include "core/Geometry.h"
+#include "core/RadioButton.h"
 #include "core/SystemMenu.h"
 #include "core/Window.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -40,8 +42,41 @@ void pressDefaultButton(QObject* receiver, Window& dialog)
     sendMessageFrom(receiver, dialog.handle, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 }
 
+// The arrow keys on a focused auto radio button move the focus within its
+// group: Up and Left to the previous member that can take it, Down and Right
+// to the next. The button moved to is clicked, so that it is checked and
+// notifies its parent the way a click of the user's does. The keys are taken
+// even when the group has no other member, since Qt would otherwise move
+// the focus out of the group along the tab chain.
+bool moveInRadioGroup(Window& radio, const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    bool forward = true;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        forward = false;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        break;
+    default:
+        return false;
+    }
+    if (Window* next = neighbourInGroup(radio, forward)) {
+        QPointer<QAbstractButton> button = static_cast<QAbstractButton*>(next->widget);
+        button->setFocus(Qt::TabFocusReason);
+        if (button)
+            button->click();
+    }
+    return true;
+}
+
 bool translateKey(QObject* receiver, Window& window, const QKeyEvent& key)
 {
+    if (receiver == window.widget && window.kind == WindowKind::RadioButton && moveInRadioGroup(window, key))
+        return true;
     if (key.key() == Qt::Key_Space && key.modifiers() == Qt::AltModifier) {
         Window* top = topLevelOf(window);
         return top && openSystemMenu(*top, clientToScreen(*top, QPoint(0, 0)));

@@ -51,4 +51,20 @@ void checkInGroup(Window& radio)
     static_cast<QRadioButton*>(radio.widget)->setChecked(true);
 }
 
+Window* neighbourInGroup(const Window& radio, bool forward)
+{
+    const std::vector<Window*> group = groupOf(radio);
+    const auto self = std::find(group.begin(), group.end(), &radio);
+    if (self == group.end())
+        return nullptr;
+    const std::size_t count = group.size();
+    const auto at = static_cast<std::size_t>(self - group.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        Window* member = group[(at + (forward ? step : count - step)) % count];
+        if (member->kind == WindowKind::RadioButton && member->widget->isEnabled() && !member->widget->isHidden())
+            return member;
+    }
+    return nullptr;
+}
+
 }

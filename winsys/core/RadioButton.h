@@ -27,4 +27,9 @@ std::vector<Window*> groupOf(const Window& window);
 // Checks the auto radio button and clears the others of its group, without notification.
 void checkInGroup(Window& radio);
 
+// The enabled, visible auto radio button of radio's group that follows it
+// (or precedes it), wrapping around within the group; null when there is none
+// but radio itself.
+Window* neighbourInGroup(const Window& radio, bool forward);
+
 }

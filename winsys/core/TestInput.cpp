@@ -97,6 +97,22 @@ void pressKey(HWND window, Key key)
         code = Qt::Key_Tab;
         text = QStringLiteral("\t");
         break;
+    case Key::ShiftTab:
+        code = Qt::Key_Backtab;
+        modifiers = Qt::ShiftModifier;
+        break;
+    case Key::Up:
+        code = Qt::Key_Up;
+        break;
+    case Key::Down:
+        code = Qt::Key_Down;
+        break;
+    case Key::Left:
+        code = Qt::Key_Left;
+        break;
+    case Key::Right:
+        code = Qt::Key_Right;
+        break;
     }
     QPointer<QWidget> widget = w->widget;
     QKeyEvent press(QEvent::KeyPress, code, modifiers, text);

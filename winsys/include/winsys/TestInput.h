@@ -20,7 +20,7 @@ void processEvents();
 // A left click at the centre of the window.
 void click(HWND window);
 
-enum class Key { Enter, Escape, Space, AltSpace, Menu, Tab };
+enum class Key { Enter, Escape, Space, AltSpace, Menu, Tab, ShiftTab, Up, Down, Left, Right };
 // A key press and release on the window, which passes it to its parents
 // when it does not take it.
 void pressKey(HWND window, Key key);
