@@ -63,6 +63,8 @@ bool Conversion::convertChunks(ByteSource& source)
             m_lines.finishChunk();
         }
         m_chunkOffset = m_scanner.consumed();
+        // Writing each chunk's values at once keeps the values and their text in the cache.
+        flush();
         m_progress.advance(m_scanner.consumed());
     }
 }

@@ -87,15 +87,15 @@ int convertAll(const Settings& settings, ProgramStreams& streams)
 int runProgram(const std::vector<std::string>& args, ProgramStreams& streams)
 {
     const CommandLine commandLine = parseCommandLine(args);
-    switch (commandLine.action) {
-    case CommandLine::Action::Help: streams.output.write(commandLine.message); return 0;
-    case CommandLine::Action::Version: streams.output.write("corvane (Corvane) " CORVANE_VERSION "\n"); return 0;
-    case CommandLine::Action::UsageError:
-        streams.error.write("corvane: " + commandLine.message + "\nTry 'corvane --help' for more information.\n");
-        return exitTrouble;
-    case CommandLine::Action::Convert: break;
-    }
     try {
+        switch (commandLine.action) {
+        case CommandLine::Action::Help: streams.output.write(commandLine.message); return 0;
+        case CommandLine::Action::Version: streams.output.write("corvane (Corvane) " CORVANE_VERSION "\n"); return 0;
+        case CommandLine::Action::UsageError:
+            streams.error.write("corvane: " + commandLine.message + "\nTry 'corvane --help' for more information.\n");
+            return exitTrouble;
+        case CommandLine::Action::Convert: break;
+        }
         return convertAll(commandLine.settings, streams);
     } catch (const WriteError& e) {
         try {

@@ -28,5 +28,5 @@ struct Settings {
     Layout layout = Layout::Joined;
     InvalidPolicy invalid = InvalidPolicy::Warn;
     std::vector<std::string> files; // empty: standard input
-    std::size_t chunkSize = 256 * 1024;
+    std::size_t chunkSize = 64 * 1024;
 };

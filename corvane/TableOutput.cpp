@@ -74,7 +74,8 @@ void TableOutput::appendForm(std::uint32_t value, RadixKind kind)
     m_one[0] = value;
     const std::size_t at = m_text.size();
     m_text.resize(at + valuetext::length(value, kind));
-    valuetext::writeJoined(m_text.data() + at, m_text.data() + m_text.size(), m_one, kind, {});
+    // An empty separator that still points somewhere: it is handed to memcpy.
+    valuetext::writeJoined(m_text.data() + at, m_text.data() + m_text.size(), m_one, kind, std::string_view(""));
 }
 
 // A field with a comma, quote or line break is quoted, its quotes doubled.

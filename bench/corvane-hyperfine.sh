@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Throughput and peak memory of corvane, hex to decimal, file to /dev/null,
+# next to a python3 one-liner and a printf/xargs pipeline in the same
+# hyperfine run on the same file.
+#
+# Usage: bench/corvane-hyperfine.sh [BUILD_DIR] [MAIN_MB] [BASELINE_MB] [MEMORY_MB]
+#   BUILD_DIR    holds bin/corvane (default build/release)
+#   MAIN_MB      size of the file for corvane's throughput (default 256)
+#   BASELINE_MB  size of the file that all three programs convert (default 64;
+#                the baselines take seconds per run on it)
+#   MEMORY_MB    size of the file for the peak-memory run (default 1024)
+# The inputs go to ${CORVANE_BENCH_DIR:-/tmp/corvane-bench} and are kept for later runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/release}
+main_mb=${2:-256}
+baseline_mb=${3:-64}
+memory_mb=${4:-1024}
+corvane=$(realpath "$build/bin/corvane")
+data=${CORVANE_BENCH_DIR:-/tmp/corvane-bench}
+mkdir -p "$data"
+
+# One 0x-prefixed hexadecimal literal per line, random 32-bit values, which
+# corvane, python3's int(t, 16) and printf all read. A 16 MiB block is made
+# once and repeated to the size asked for.
+block=$data/block.txt
+if [ ! -s "$block" ]; then
+  python3 - "$block" <<'PY'
+import random, sys
+rng = random.Random(6)
+lines = []
+size = 0
+while size < 16 << 20:
+    line = "0x%x\n" % rng.getrandbits(32)
+    lines.append(line)
+    size += len(line)
+open(sys.argv[1], "w").write("".join(lines))
+PY
+fi
+input_of() {
+  local file=$data/hex-$1MB.txt
+  if [ ! -s "$file" ]; then
+    : > "$file.part"
+    while [ "$(stat -c %s "$file.part")" -lt $(($1 << 20)) ]; do cat "$block" >> "$file.part"; done
+    mv "$file.part" "$file"
+  fi
+  echo "$file"
+}
+main=$(input_of "$main_mb")
+baseline=$(input_of "$baseline_mb")
+memory=$(input_of "$memory_mb")
+
+python_line='import sys; sys.stdout.write("\n".join(str(int(t, 16)) for t in sys.stdin.read().split()))'
+printf_line="xargs printf '%d\\n'"
+
+mbps() { # json file, bytes: MB/s of each command's mean time
+  python3 - "$1" "$2" <<'PY'
+import json, sys
+bytes_ = int(sys.argv[2])
+for r in json.load(open(sys.argv[1]))["results"]:
+    print("  %-60s %8.3f s  %8.1f MB/s" % (r["command"][:60], r["mean"], bytes_ / r["mean"] / 1e6))
+PY
+}
+
+echo "== corvane alone, $(stat -c %s "$main") bytes: $main"
+hyperfine --warmup 2 --runs 10 --export-json "$data/main.json" "$corvane $main > /dev/null"
+mbps "$data/main.json" "$(stat -c %s "$main")"
+
+echo
+echo "== all three in one run, $(stat -c %s "$baseline") bytes: $baseline"
+hyperfine --warmup 1 --runs 3 --export-json "$data/baseline.json" \
+  "$corvane $baseline > /dev/null" \
+  "python3 -c '$python_line' < $baseline > /dev/null" \
+  "$printf_line < $baseline > /dev/null"
+mbps "$data/baseline.json" "$(stat -c %s "$baseline")"
+
+echo
+echo "== peak memory, $(stat -c %s "$memory") bytes: $memory"
+/usr/bin/time -v "$corvane" "$memory" 2> "$data/time.txt" > /dev/null
+grep -E "Maximum resident set size|Elapsed" "$data/time.txt"
