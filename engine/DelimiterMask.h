@@ -57,14 +57,20 @@ private:
     {
 #if defined(__SSE2__)
         if (m_distinct <= maxCompared) {
-            std::uint64_t mask = 0;
+            // Each delimiter is compared with all four parts in one pass, so the
+            // loop over the set runs once per block rather than once per part.
+            __m128i bytes[4];
+            __m128i hits[4];
             for (int part = 0; part < 4; ++part) {
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-                __m128i hits = _mm_setzero_si128();
-                for (std::size_t i = 0; i < m_distinct; ++i)
-                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, m_broadcast[i]));
-                mask |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hits))) << (16 * part);
+                bytes[part] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+                hits[part] = _mm_setzero_si128();
             }
+            for (std::size_t i = 0; i < m_distinct; ++i)
+                for (int part = 0; part < 4; ++part)
+                    hits[part] = _mm_or_si128(hits[part], _mm_cmpeq_epi8(bytes[part], m_broadcast[i]));
+            std::uint64_t mask = 0;
+            for (int part = 0; part < 4; ++part)
+                mask |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hits[part]))) << (16 * part);
             return mask;
         }
 #endif
