@@ -47,50 +47,6 @@ public:
 
     void reset() { m_end = nullptr; }
 
-    // Calls visit(token) for each token of [p, end) in order: the same tokens
-    // as the tokenizer-function interface, for a caller that wants them all.
-    // The per-block masks stay in local variables, so the loop keeps them in
-    // registers instead of in the table; always inlined for the same reason.
-    template <typename Visit>
-    [[gnu::always_inline]] void forEachToken(const char* p, const char* end, Visit&& visit) const
-    {
-        const char* open = nullptr; // the start of a token that runs past the block before
-        std::uint64_t previousInToken = 0;
-        for (const char* base = p; base < end; base += DelimiterMask::blockSize) {
-            const std::uint64_t inToken = ~m_mask.block(base, end);
-            const std::uint64_t afterTokenByte = (inToken << 1) | previousInToken;
-            std::uint64_t starts = inToken & ~afterTokenByte;
-            std::uint64_t ends = ~inToken & afterTokenByte;
-            previousInToken = inToken >> 63;
-            // An open token ends at this block's first end, or else fills the block.
-            if (open != nullptr) {
-                if (ends == 0)
-                    continue;
-                const char* tokenEnd = base + std::countr_zero(ends);
-                ends &= ends - 1;
-                visit(std::string_view(open, static_cast<std::size_t>(tokenEnd - open)));
-                open = nullptr;
-            }
-            // Ends come in the same order as starts; a start with no end left
-            // is the block's last token, and it goes on into the next block.
-            while (starts != 0) {
-                const char* start = base + std::countr_zero(starts);
-                starts &= starts - 1;
-                if (ends == 0) {
-                    open = start;
-                    break;
-                }
-                const char* tokenEnd = base + std::countr_zero(ends);
-                ends &= ends - 1;
-                visit(std::string_view(start, static_cast<std::size_t>(tokenEnd - start)));
-            }
-        }
-        // Bytes past the end count as delimiters, but a text that ends at a
-        // block edge leaves its last token open.
-        if (open != nullptr)
-            visit(std::string_view(open, static_cast<std::size_t>(end - open)));
-    }
-
     // The number of tokens in [p, end), without cutting them out.
     std::size_t countTokens(const char* p, const char* end) const
     {

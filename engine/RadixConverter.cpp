@@ -6,6 +6,8 @@
 #include "NumberReader.h"
 #include "ValueText.h"
 
+#include <boost/tokenizer.hpp>
+
 #include <array>
 #include <istream>
 
@@ -14,32 +16,31 @@ namespace {
 constexpr std::size_t initialCapacity = 2048;
 constexpr std::size_t rebuildCapacity = 1024;
 
+using Tokens = boost::tokenizer<DelimiterTable, const char*, std::string_view>;
+
 // Appends one value per token. When the list is full, the tokens still to
 // come are counted and room is made for exactly them, so the list grows at
 // most once per rebuild and never to more than it needs.
-//
-// The lambdas here are always inlined: forEachToken calls its visitor from
-// three places, and left to itself the compiler makes that a call per token.
 template <typename Reader>
-void appendValues(const DelimiterTable& table, const char* text, const char* textEnd, ValueList& values,
+void appendValues(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values,
                   Reader read)
 {
-    table.forEachToken(text, textEnd, [&](std::string_view token) __attribute__((always_inline)) {
+    for (std::string_view token : tokens) {
         if (values.size() == values.capacity()) {
             values.reserve(values.size() + 1 + table.countTokens(token.data() + token.size(), textEnd));
             adviseHugePages(values.data(), values.capacity() * sizeof(std::uint32_t));
         }
         values.push_back(read(token).value);
-    });
+    }
 }
 
 // The block reader may look at sixteen bytes from a token's start, so it is
 // used only where the text goes on that far.
 template <unsigned Base>
-void appendNumbers(const DelimiterTable& table, const char* text, const char* textEnd, ValueList& values)
+void appendNumbers(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values)
 {
     constexpr std::ptrdiff_t blockSize = 16;
-    appendValues(table, text, textEnd, values, [textEnd](std::string_view token) __attribute__((always_inline)) {
+    appendValues(tokens, table, textEnd, values, [textEnd](std::string_view token) {
         return textEnd - token.data() >= blockSize ? readNumberInBlock<Base>(token) : readNumberIn<Base>(token);
     });
 }
@@ -99,15 +100,16 @@ void RadixConverter::rebuildValues()
     const char* const begin = m_input.data();
     const char* const end = begin + m_input.size();
     const DelimiterTable table(m_delimiters);
+    const Tokens tokens(begin, end, table);
 
     m_values.clear();
     m_values.reserve(rebuildCapacity);
 
     switch (radixBase(m_kind)) {
-    case 2: appendValues(table, begin, end, m_values, [](std::string_view token) { return readBinary(token); }); break;
-    case 16: appendNumbers<16>(table, begin, end, m_values); break;
-    case 8: appendNumbers<8>(table, begin, end, m_values); break;
-    default: appendNumbers<10>(table, begin, end, m_values); break;
+    case 2: appendValues(tokens, table, end, m_values, [](std::string_view token) { return readBinary(token); }); break;
+    case 16: appendNumbers<16>(tokens, table, end, m_values); break;
+    case 8: appendNumbers<8>(tokens, table, end, m_values); break;
+    default: appendNumbers<10>(tokens, table, end, m_values); break;
     }
 }
 

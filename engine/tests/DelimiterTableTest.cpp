@@ -20,14 +20,6 @@ std::vector<std::string> tableTokens(const std::string& text, const std::string&
     return result;
 }
 
-std::vector<std::string> visitedTokens(const std::string& text, const std::string& delimiters)
-{
-    std::vector<std::string> result;
-    DelimiterTable(delimiters).forEachToken(text.data(), text.data() + text.size(),
-                                            [&](std::string_view token) { result.emplace_back(token); });
-    return result;
-}
-
 std::vector<std::string> charSeparatorTokens(const std::string& text, const std::string& delimiters)
 {
     const boost::char_separator<char> separator(delimiters.c_str(), "", boost::drop_empty_tokens);
@@ -63,7 +55,6 @@ TEST(DelimiterTableTest, CutsArbitraryBytesExactlyAsCharSeparator)
         const std::string text = randomBytes(random, round % 3 == 0 ? 300 : 70, delimiters + interesting);
         const std::vector<std::string> expected = charSeparatorTokens(text, delimiters);
         ASSERT_EQ(tableTokens(text, delimiters), expected) << "round " << round;
-        ASSERT_EQ(visitedTokens(text, delimiters), expected) << "round " << round;
         ASSERT_EQ(DelimiterTable(delimiters).countTokens(text.data(), text.data() + text.size()), expected.size())
             << "round " << round;
     }
@@ -74,8 +65,6 @@ TEST(DelimiterTableTest, TokenEndingExactlyAtABlockEdgeIsWhole)
     const std::string text = std::string(63, ',') + "7" + std::string(64, '8') + ",9";
     EXPECT_EQ(tableTokens(text, ","), (std::vector<std::string> { "7" + std::string(64, '8'), "9" }));
     EXPECT_EQ(tableTokens(std::string(128, 'x'), ","), (std::vector<std::string> { std::string(128, 'x') }));
-    EXPECT_EQ(visitedTokens(text, ","), (std::vector<std::string> { "7" + std::string(64, '8'), "9" }));
-    EXPECT_EQ(visitedTokens(std::string(128, 'x'), ","), (std::vector<std::string> { std::string(128, 'x') }));
 }
 
 TEST(DelimiterTableTest, DelimiterSetEndsAtItsFirstNul)
