@@ -1,8 +1,6 @@
-#include "CMyEdit.h"
+#include "EditHost.h"
 #include "TempDir.h"
 
-#include <winsys/CDialog.h>
-#include <winsys/DialogTemplate.h>
 #include <winsys/TestInput.h>
 
 #include <gtest/gtest.h>
@@ -12,46 +10,9 @@
 
 namespace {
 
-constexpr UINT kHostTemplate = 31000;
-constexpr int kEditId = 1000;
-
-// A dialog holding one edit control that accepts dropped files, attached to
-// a CMyEdit the way the main dialog attaches its edit view.
-class EditHost : public CDialog {
-public:
-    EditHost() : CDialog(kHostTemplate)
-    {
-        winsys::DialogTemplate host;
-        host.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT;
-        host.cx = 381;
-        host.cy = 219;
-        host.caption = "host";
-        winsys::DialogItem edit;
-        edit.kind = winsys::DialogItemKind::Edit;
-        edit.id = kEditId;
-        edit.x = 68;
-        edit.y = 5;
-        edit.cx = 309;
-        edit.cy = 194;
-        edit.style = ES_MULTILINE | WS_VSCROLL | WS_TABSTOP;
-        edit.exStyle = WS_EX_ACCEPTFILES;
-        host.items.push_back(edit);
-        winsys::registerDialogTemplate(kHostTemplate, host);
-    }
-
-    CMyEdit m_edit;
-
-protected:
-    void DoDataExchange(CDataExchange* exchange) override
-    {
-        CDialog::DoDataExchange(exchange);
-        DDX_Control(exchange, kEditId, m_edit);
-    }
-};
-
 class CMyEditTest : public testing::Test {
 protected:
-    CMyEditTest() { m_host.Create(kHostTemplate); }
+    CMyEditTest() { m_host.Create(EditHost::kTemplate); }
     ~CMyEditTest() override { m_host.DestroyWindow(); }
 
     void drop(const std::vector<std::string>& paths)

@@ -5,9 +5,7 @@
 #include "SampleTexts.h"
 #include "core/Window.h"
 
-#include <CMyEdit.h>
-#include <winsys/CDialog.h>
-#include <winsys/DialogTemplate.h>
+#include <EditHost.h>
 #include <winsys/TestInput.h>
 
 #include <QAbstractScrollArea>
@@ -19,41 +17,6 @@
 #include <fstream>
 
 namespace {
-
-constexpr UINT kHostTemplate = 31001;
-constexpr int kEditId = 1000;
-
-// The main dialog's edit view alone, at its size in the main dialog.
-class EditHost : public CDialog {
-public:
-    EditHost() : CDialog(kHostTemplate)
-    {
-        winsys::DialogTemplate host;
-        host.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT;
-        host.cx = 381;
-        host.cy = 219;
-        winsys::DialogItem edit;
-        edit.kind = winsys::DialogItemKind::Edit;
-        edit.id = kEditId;
-        edit.x = 68;
-        edit.y = 5;
-        edit.cx = 309;
-        edit.cy = 194;
-        edit.style = ES_MULTILINE | WS_VSCROLL | WS_TABSTOP;
-        edit.exStyle = WS_EX_ACCEPTFILES;
-        host.items.push_back(edit);
-        winsys::registerDialogTemplate(kHostTemplate, host);
-    }
-
-    CMyEdit m_edit;
-
-protected:
-    void DoDataExchange(CDataExchange* exchange) override
-    {
-        CDialog::DoDataExchange(exchange);
-        DDX_Control(exchange, kEditId, m_edit);
-    }
-};
 
 void paint(HWND window)
 {
@@ -72,7 +35,7 @@ void dropFile(benchmark::State& state)
     std::ofstream(name, std::ios::binary) << hexValues(bytes);
 
     EditHost host;
-    host.Create(kHostTemplate);
+    host.Create(EditHost::kTemplate);
     const HWND edit = host.m_edit.GetSafeHwnd();
     for (auto _ : state) {
         winsys::test::dropFiles(edit, POINT { 40, 40 }, { name });
