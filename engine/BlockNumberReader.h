@@ -27,54 +27,58 @@
 // readers are always inlined into the rebuild's loop over the tokens.
 namespace numberreader {
 
+#if defined(__SSE2__)
 // Reads a token of one to eight hexadecimal digits after an optional 0x, all
-// of it the number, as one 64-bit word; false for any other token. The eight
-// bytes after the prefix must be readable.
+// of it the number; false for any other token. The eight bytes after the
+// prefix must be readable. The digits are moved to the top of a word, with
+// '0's in front, and then checked, turned into nibbles and joined in one
+// vector register, where the constants stay in registers too.
 [[gnu::always_inline]] inline bool readShortHex(const char* p, std::size_t size, std::uint32_t& value)
 {
-    if constexpr (std::endian::native != std::endian::little)
-        return false;
     const std::size_t start = size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x' ? 2 : 0;
     const std::size_t n = size - start;
-    if (n == 0 || n > 8)
+    if (n - 1 > 7) // also n == 0
         return false;
 
     std::uint64_t word = 0;
     std::memcpy(&word, p + start, 8);
-    const std::uint64_t kept = ~std::uint64_t { 0 } >> (64 - 8 * n);
-    word &= kept;
+    const auto unused = static_cast<unsigned>(8 * (8 - n));
+    word = (word << unused) | (0x3030303030303030ull & ~(~std::uint64_t { 0 } << unused));
+    const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(word));
 
-    // Bit 7 of a byte of these sums tells whether the byte is at least the bound
-    // subtracted; the bytes have bit 7 cleared first, so no sum carries over.
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    const std::uint64_t low7 = word & (0x7F * ones);
-    const std::uint64_t digit = (low7 + (0x80 - '0') * ones) & ~(low7 + (0x80 - '9' - 1) * ones);
-    const std::uint64_t folded = (word | (0x20 * ones)) & (0x7F * ones);
-    const std::uint64_t letter = (folded + (0x80 - 'a') * ones) & ~(folded + (0x80 - 'f' - 1) * ones);
-    const std::uint64_t wanted = (0x80 * ones) & kept;
-    if (((digit | letter) & ~word & wanted) != wanted)
+    const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i fromA = _mm_sub_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i isDigit = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero),
+                                         _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(5)), fromA));
+    if ((_mm_movemask_epi8(isDigit) & 0xFF) != 0xFF)
         return false;
 
-    // One nibble per byte, most significant first; then pairs, fours and eights are joined.
-    std::uint64_t x = (word & (0x0F * ones)) + ((letter >> 7) & ones) * 9;
-    x = ((x << 4) | (x >> 8)) & 0x00FF00FF00FF00FFull;
-    x = ((x << 8) | (x >> 16)) & 0x0000FFFF0000FFFFull;
-    x = ((x << 16) | (x >> 32)) & 0x00000000FFFFFFFFull;
-    value = static_cast<std::uint32_t>(x >> (4 * (8 - n)));
+    // A digit's value is its low four bits, plus 9 for a letter (bit 6 set).
+    const __m128i letters = _mm_and_si128(_mm_srli_epi16(bytes, 6), _mm_set1_epi8(1));
+    const __m128i nibbles = _mm_add_epi8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)),
+                                         _mm_add_epi8(letters, _mm_slli_epi16(letters, 3)));
+    // Pairs of nibbles into bytes (the earlier one is the more significant),
+    // pairs of those into the two 16-bit halves of the value.
+    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(nibbles, _mm_set1_epi16(0x00FF)), 4),
+                                       _mm_srli_epi16(nibbles, 8));
+    const __m128i halves = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010100));
+    const auto joined = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+    value = static_cast<std::uint32_t>((joined << 16) | (joined >> 32));
     return true;
 }
+#endif
 
 } // namespace numberreader
 
 template <unsigned Base>
 [[gnu::always_inline]] inline ReadResult readNumberInBlock(std::string_view token)
 {
+#if defined(__SSE2__)
     if constexpr (Base == 16) {
         std::uint32_t value = 0;
         if (token.size() <= 16 && numberreader::readShortHex(token.data(), token.size(), value))
             return { value, ReadStatus::Ok };
     }
-#if defined(__SSE2__)
     constexpr std::size_t blockSize = 16;
     constexpr auto maxDigits = static_cast<unsigned>(numberreader::maxSignificantDigits<Base>);
     const char* const p = token.data();

@@ -59,18 +59,24 @@ private:
         if (m_distinct <= maxCompared) {
             // Each delimiter is compared with all four parts in one pass, so the
             // loop over the set runs once per block rather than once per part.
-            __m128i bytes[4];
-            __m128i hits[4];
-            for (int part = 0; part < 4; ++part) {
-                bytes[part] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-                hits[part] = _mm_setzero_si128();
+            // The parts are named one by one so that they stay in registers.
+            const __m128i bytes0 = load(p);
+            const __m128i bytes1 = load(p + 16);
+            const __m128i bytes2 = load(p + 32);
+            const __m128i bytes3 = load(p + 48);
+            __m128i hits0 = _mm_setzero_si128();
+            __m128i hits1 = hits0;
+            __m128i hits2 = hits0;
+            __m128i hits3 = hits0;
+            for (std::size_t i = 0; i < m_distinct; ++i) {
+                const __m128i delimiter = m_broadcast[i];
+                hits0 = _mm_or_si128(hits0, _mm_cmpeq_epi8(bytes0, delimiter));
+                hits1 = _mm_or_si128(hits1, _mm_cmpeq_epi8(bytes1, delimiter));
+                hits2 = _mm_or_si128(hits2, _mm_cmpeq_epi8(bytes2, delimiter));
+                hits3 = _mm_or_si128(hits3, _mm_cmpeq_epi8(bytes3, delimiter));
             }
-            for (std::size_t i = 0; i < m_distinct; ++i)
-                for (int part = 0; part < 4; ++part)
-                    hits[part] = _mm_or_si128(hits[part], _mm_cmpeq_epi8(bytes[part], m_broadcast[i]));
-            std::uint64_t mask = 0;
-            for (int part = 0; part < 4; ++part)
-                mask |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hits[part]))) << (16 * part);
+            const std::uint64_t mask = movemask(hits0) | movemask(hits1) << 16 | movemask(hits2) << 32
+                | movemask(hits3) << 48;
             return mask;
         }
 #endif
@@ -79,6 +85,14 @@ private:
             mask |= static_cast<std::uint64_t>(isDelimiter(p[i])) << i;
         return mask;
     }
+
+#if defined(__SSE2__)
+    static __m128i load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static std::uint64_t movemask(__m128i hits)
+    {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+    }
+#endif
 
     std::array<bool, 256> m_isDelimiter {};
     std::size_t m_distinct = 0;

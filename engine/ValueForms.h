@@ -30,6 +30,15 @@ inline constexpr std::array<char, 200> digitPairs = [] {
     return pairs;
 }();
 
+// "0000" to "9999", four characters each as the bytes of a little-endian word.
+inline constexpr std::array<std::uint32_t, 10000> digitQuads = [] {
+    std::array<std::uint32_t, 10000> quads {};
+    for (std::uint32_t i = 0; i < 10000; ++i)
+        quads[i] = (i / 1000 + '0') | (i / 100 % 10 + '0') << 8 | (i / 10 % 10 + '0') << 16
+            | static_cast<std::uint32_t>(i % 10 + '0') << 24;
+    return quads;
+}();
+
 // The eight binary digits of each byte value.
 inline constexpr std::array<std::array<char, 8>, 256> byteBits = [] {
     std::array<std::array<char, 8>, 256> bits {};
@@ -71,16 +80,12 @@ struct DecForm {
 
 private:
     // The eight decimal digits of n below 10^8, leading zeros included, as the
-    // bytes of a little-endian word: two halves of four digits, each split
-    // into pairs and then into digits by multiplying with reciprocals.
+    // bytes of a little-endian word: two groups of four, looked up.
     static std::uint64_t eightDigits(std::uint32_t n)
     {
-        std::uint64_t x = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
-        const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Full;
-        x = hundreds | ((x - hundreds * 100) << 16);
-        const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Full;
-        x = tens | ((x - tens * 10) << 8);
-        return x | 0x3030303030303030ull;
+        const std::uint32_t high = n / 10000;
+        const std::uint32_t low = n - high * 10000;
+        return digitQuads[high] | static_cast<std::uint64_t>(digitQuads[low]) << 32;
     }
 
     static char* writeByDivision(char* out, std::uint32_t value, std::size_t n)

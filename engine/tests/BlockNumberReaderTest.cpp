@@ -13,7 +13,10 @@ namespace {
 template <unsigned Base>
 void expectSameAsReadNumberIn(unsigned seed)
 {
-    const std::string alphabet = "0000111789aAfFgGxX+- \n\x80\xff";
+    // Besides digits and signs: the neighbours of the digit ranges, bytes that
+    // differ from a digit only in bit 5 or bit 7, and NUL.
+    constexpr char characters[] = "0000111789aAfFgGxX+- \n\x80\xff/:@`\x10\x19\xb0\xc1\x00";
+    const std::string alphabet(characters, sizeof characters - 1);
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<std::size_t> length(0, 18);
