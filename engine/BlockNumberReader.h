@@ -66,6 +66,16 @@ namespace numberreader {
     value = static_cast<std::uint32_t>((joined << 16) | (joined >> 32));
     return true;
 }
+
+inline std::uint32_t reverseBits(std::uint32_t x)
+{
+    x = __builtin_bswap32(x);
+    x = ((x >> 4) & 0x0F0F0F0Fu) | ((x & 0x0F0F0F0Fu) << 4);
+    x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
+    return ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
+}
+
+inline std::uint32_t bitsOf(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
 #endif
 
 } // namespace numberreader
@@ -125,4 +135,43 @@ template <unsigned Base>
 #else
     return readNumberIn<Base>(token);
 #endif
+}
+
+// readBinary for the common binary token: one to 32 characters, all '0' or
+// '1', classified sixteen at a time. Anything else goes to readBinary. The 32
+// bytes from the token's start must be readable.
+[[gnu::always_inline]] inline ReadResult readBinaryInBlock(std::string_view token)
+{
+#if defined(__SSE2__)
+    using numberreader::bitsOf;
+    const std::size_t size = token.size();
+    if (size - 1 < 32) { // also size != 0
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token.data()));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token.data() + 16));
+        const __m128i fromZero0 = _mm_sub_epi8(first, _mm_set1_epi8('0'));
+        const __m128i fromZero1 = _mm_sub_epi8(second, _mm_set1_epi8('0'));
+        const __m128i one = _mm_set1_epi8(1);
+        const std::uint32_t isBit = bitsOf(_mm_cmpeq_epi8(_mm_min_epu8(fromZero0, one), fromZero0))
+            | bitsOf(_mm_cmpeq_epi8(_mm_min_epu8(fromZero1, one), fromZero1)) << 16;
+        const std::uint32_t wanted = ~0u >> (32 - size);
+        if ((isBit & wanted) == wanted) {
+            // Bit i of ones stands for character i; character 0 is the value's highest bit.
+            const std::uint32_t ones = bitsOf(_mm_cmpeq_epi8(first, _mm_set1_epi8('1')))
+                | bitsOf(_mm_cmpeq_epi8(second, _mm_set1_epi8('1'))) << 16;
+            return { numberreader::reverseBits(ones) >> (32 - size), ReadStatus::Ok };
+        }
+    }
+#endif
+    return readBinary(token);
+}
+
+// Reads a token in Base (2, 8, 10 or 16), with the block readers where the
+// text goes on far enough from the token's start, else with the plain ones.
+template <unsigned Base>
+[[gnu::always_inline]] inline ReadResult readToken(std::string_view token, const char* textEnd)
+{
+    if constexpr (Base == 2)
+        return textEnd - token.data() >= 32 ? readBinaryInBlock(token) : readBinary(token);
+    else
+        return textEnd - token.data() >= 16 ? readNumberInBlock<Base>(token) : readNumberIn<Base>(token);
 }

@@ -37,8 +37,9 @@ public:
     bool isDelimiter(char c) const { return m_isDelimiter[static_cast<unsigned char>(c)]; }
 
     // The mask of the block from p on; bytes at or past end count as
-    // delimiters, so a token never runs past the text.
-    std::uint64_t block(const char* p, const char* end) const
+    // delimiters, so a token never runs past the text. Out of line, so that
+    // the loops calling it once per block keep their own state in registers.
+    [[gnu::noinline]] std::uint64_t block(const char* p, const char* end) const
     {
         const std::ptrdiff_t left = end - p;
         if (left >= blockSize)

@@ -17,19 +17,25 @@
 // Finding the next token is then a matter of bit operations, and does not
 // wait on the bytes of the token before it. When called with a position other
 // than where its last token ended, it starts afresh from there.
+//
+// The delimiters are those of a DelimiterMask that the table only refers to:
+// the mask must outlive the table and its copies (boost::tokenizer copies it
+// into every iterator). The table itself is then a few words that the
+// compiler can keep in registers across the tokenizer's loop.
 class DelimiterTable {
 public:
-    explicit DelimiterTable(std::string_view delimiters)
-        : m_mask(delimiters)
+    explicit DelimiterTable(const DelimiterMask& mask)
+        : m_mask(&mask)
     {
     }
 
-    bool isDelimiter(char c) const { return m_mask.isDelimiter(c); }
+    bool isDelimiter(char c) const { return m_mask->isDelimiter(c); }
 
     // The tokenizer-function interface: skip delimiters, then take the longest
     // run of other bytes as the next token. Returns false when none is left.
     // Always inlined: it runs once per token, inside the tokenizer's loop.
-    // The common case is a few bit operations; the rest is out of line.
+    // The common case is a few bit operations; only classifying the next
+    // block is a call.
     [[gnu::always_inline]] bool operator()(const char*& next, const char* end, std::string_view& token)
     {
         // Most tokens start and end inside the block already classified. Ends
@@ -53,7 +59,7 @@ public:
         std::size_t count = 0;
         std::uint64_t previousInToken = 0;
         for (; p < end; p += DelimiterMask::blockSize) {
-            const std::uint64_t inToken = ~m_mask.block(p, end);
+            const std::uint64_t inToken = ~m_mask->block(p, end);
             count += static_cast<std::size_t>(bitCount(inToken & ~((inToken << 1) | previousInToken)));
             previousInToken = inToken >> 63;
         }
@@ -63,7 +69,7 @@ public:
 private:
     // The same for a token that starts or ends in a later block, or a call
     // from a position other than the last token's end.
-    [[gnu::noinline]] bool nextAcrossBlocks(const char*& next, const char* end, std::string_view& token)
+    bool nextAcrossBlocks(const char*& next, const char* end, std::string_view& token)
     {
         if (next != m_resume || m_end != end)
             startAt(next, end);
@@ -94,7 +100,7 @@ private:
     void load(const char* base)
     {
         m_base = base;
-        const std::uint64_t inToken = ~m_mask.block(base, m_end);
+        const std::uint64_t inToken = ~m_mask->block(base, m_end);
         const std::uint64_t afterTokenByte = (inToken << 1) | m_previousInToken;
         m_starts = inToken & ~afterTokenByte;
         m_ends = ~inToken & afterTokenByte;
@@ -110,7 +116,7 @@ private:
         return static_cast<unsigned>((bits * 0x0101010101010101ull) >> 56);
     }
 
-    DelimiterMask m_mask;
+    const DelimiterMask* m_mask;
     const char* m_end = nullptr;
     const char* m_resume = nullptr;
     const char* m_base = nullptr;

@@ -3,7 +3,6 @@
 #include "BlockNumberReader.h"
 #include "DelimiterTable.h"
 #include "HugePages.h"
-#include "NumberReader.h"
 #include "ValueText.h"
 
 #include <boost/tokenizer.hpp>
@@ -21,28 +20,16 @@ using Tokens = boost::tokenizer<DelimiterTable, const char*, std::string_view>;
 // Appends one value per token. When the list is full, the tokens still to
 // come are counted and room is made for exactly them, so the list grows at
 // most once per rebuild and never to more than it needs.
-template <typename Reader>
-void appendValues(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values,
-                  Reader read)
+template <unsigned Base>
+void appendValues(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values)
 {
     for (std::string_view token : tokens) {
         if (values.size() == values.capacity()) {
             values.reserve(values.size() + 1 + table.countTokens(token.data() + token.size(), textEnd));
             adviseHugePages(values.data(), values.capacity() * sizeof(std::uint32_t));
         }
-        values.push_back(read(token).value);
+        values.push_back(readToken<Base>(token, textEnd).value);
     }
-}
-
-// The block reader may look at sixteen bytes from a token's start, so it is
-// used only where the text goes on that far.
-template <unsigned Base>
-void appendNumbers(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values)
-{
-    constexpr std::ptrdiff_t blockSize = 16;
-    appendValues(tokens, table, textEnd, values, [textEnd](std::string_view token) {
-        return textEnd - token.data() >= blockSize ? readNumberInBlock<Base>(token) : readNumberIn<Base>(token);
-    });
 }
 
 } // namespace
@@ -99,17 +86,18 @@ void RadixConverter::rebuildValues()
 {
     const char* const begin = m_input.data();
     const char* const end = begin + m_input.size();
-    const DelimiterTable table(m_delimiters);
+    const DelimiterMask mask(m_delimiters);
+    const DelimiterTable table(mask);
     const Tokens tokens(begin, end, table);
 
     m_values.clear();
     m_values.reserve(rebuildCapacity);
 
     switch (radixBase(m_kind)) {
-    case 2: appendValues(tokens, table, end, m_values, [](std::string_view token) { return readBinary(token); }); break;
-    case 16: appendNumbers<16>(tokens, table, end, m_values); break;
-    case 8: appendNumbers<8>(tokens, table, end, m_values); break;
-    default: appendNumbers<10>(tokens, table, end, m_values); break;
+    case 2: appendValues<2>(tokens, table, end, m_values); break;
+    case 16: appendValues<16>(tokens, table, end, m_values); break;
+    case 8: appendValues<8>(tokens, table, end, m_values); break;
+    default: appendValues<10>(tokens, table, end, m_values); break;
     }
 }
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 TokenScanner::TokenScanner(RadixKind kind, std::string_view delimiters, std::size_t longTokenBytes)
-    : m_table(delimiters)
+    : m_mask(delimiters)
+    , m_table(m_mask)
     , m_base(radixBase(kind))
     , m_longTokenBytes(std::max<std::size_t>(longTokenBytes, 1))
 {

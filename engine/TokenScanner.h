@@ -36,6 +36,8 @@ public:
     static constexpr std::size_t defaultLongTokenBytes = 4096;
 
     TokenScanner(RadixKind kind, std::string_view delimiters, std::size_t longTokenBytes = defaultLongTokenBytes);
+    TokenScanner(const TokenScanner&) = delete; // the table refers to the scanner's own mask
+    TokenScanner& operator=(const TokenScanner&) = delete;
 
     // Scans the next piece of the text, handing out every token that ends in it.
     template <typename Sink>
@@ -99,22 +101,10 @@ private:
                 return true;
             }
             const std::string_view shown = token.substr(0, m_longTokenBytes);
-            if (!sink(ScannedToken { shown, offset, token.size(), readIn<Base>(token, end) }))
+            if (!sink(ScannedToken { shown, offset, token.size(), readToken<Base>(token, end) }))
                 return false;
         }
         return true;
-    }
-
-    // The block reader may look at sixteen bytes from the token's start.
-    template <unsigned Base>
-    [[gnu::always_inline]] static ReadResult readIn(std::string_view token, const char* textEnd)
-    {
-        if constexpr (Base == 2)
-            return readBinary(token);
-        else if (textEnd - token.data() >= 16)
-            return readNumberInBlock<Base>(token);
-        else
-            return readNumberIn<Base>(token);
     }
 
     template <typename Sink>
@@ -132,6 +122,7 @@ private:
     // The kept-back token, read; its text stays valid until the next startPending.
     ScannedToken takePending();
 
+    DelimiterMask m_mask;
     DelimiterTable m_table;
     unsigned m_base;
     std::size_t m_longTokenBytes;

@@ -40,6 +40,31 @@ void expectSameAsReadNumberIn(unsigned seed)
     }
 }
 
+// The same for binary tokens, in lengths around 32, where spaces start to be
+// ignored, with a buffer that goes on for 32 bytes.
+TEST(BlockNumberReaderTest, AgreesWithReadBinary)
+{
+    constexpr char characters[] = "01 2/\x00\xb0\xb1\x11";
+    const std::string others(characters, sizeof characters - 1);
+    std::mt19937 random(4u);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    std::uniform_int_distribution<std::size_t> pick(0, others.size() - 1);
+    for (int round = 0; round < 200000; ++round) {
+        std::string token(length(random), '0');
+        // Mostly valid tokens; a few with one other character somewhere.
+        for (char& c : token)
+            c = static_cast<char>('0' + random() % 2);
+        if (!token.empty() && round % 2 == 0)
+            token[random() % token.size()] = others[pick(random)];
+        std::string buffer = token + std::string(32, '1');
+        const std::string_view view(buffer.data(), token.size());
+        const ReadResult expected = readBinary(view);
+        const ReadResult actual = readBinaryInBlock(view);
+        ASSERT_EQ(actual.value, expected.value) << "token \"" << token << "\"";
+        ASSERT_EQ(actual.status, expected.status) << "token \"" << token << "\"";
+    }
+}
+
 TEST(BlockNumberReaderTest, AgreesWithReadNumberInInBase16) { expectSameAsReadNumberIn<16>(1u); }
 TEST(BlockNumberReaderTest, AgreesWithReadNumberInInBase10) { expectSameAsReadNumberIn<10>(2u); }
 TEST(BlockNumberReaderTest, AgreesWithReadNumberInInBase8) { expectSameAsReadNumberIn<8>(3u); }

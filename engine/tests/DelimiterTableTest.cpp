@@ -12,8 +12,9 @@ namespace {
 
 std::vector<std::string> tableTokens(const std::string& text, const std::string& delimiters)
 {
+    const DelimiterMask mask(delimiters);
     const boost::tokenizer<DelimiterTable, const char*, std::string_view> tokens(
-        text.data(), text.data() + text.size(), DelimiterTable(delimiters));
+        text.data(), text.data() + text.size(), DelimiterTable(mask));
     std::vector<std::string> result;
     for (std::string_view token : tokens)
         result.emplace_back(token);
@@ -55,7 +56,8 @@ TEST(DelimiterTableTest, CutsArbitraryBytesExactlyAsCharSeparator)
         const std::string text = randomBytes(random, round % 3 == 0 ? 300 : 70, delimiters + interesting);
         const std::vector<std::string> expected = charSeparatorTokens(text, delimiters);
         ASSERT_EQ(tableTokens(text, delimiters), expected) << "round " << round;
-        ASSERT_EQ(DelimiterTable(delimiters).countTokens(text.data(), text.data() + text.size()), expected.size())
+        const DelimiterMask mask(delimiters);
+        ASSERT_EQ(DelimiterTable(mask).countTokens(text.data(), text.data() + text.size()), expected.size())
             << "round " << round;
     }
 }
@@ -78,7 +80,8 @@ TEST(DelimiterTableTest, DelimiterSetEndsAtItsFirstNul)
 TEST(DelimiterTableTest, CalledFromAnyPositionCutsFromThere)
 {
     const std::string text = "12,345,,6789," + std::string(70, '5') + ",1";
-    DelimiterTable table(",");
+    const DelimiterMask mask(",");
+    DelimiterTable table(mask);
     std::string_view token;
     const char* next = text.data();
     ASSERT_TRUE(table(next, text.data() + text.size(), token));
