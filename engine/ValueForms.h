@@ -7,13 +7,15 @@
 #include <cstring>
 
 // The four text forms of a value, one struct each, with the same two
-// operations: length(value) and writeWide(out, value).
+// operations: length(value) and writeEndingAt(end, value).
 namespace valuetext::forms {
 
-// Each form writes a value with wide stores: up to wideBytes characters from
-// out, of which the first length(value) are the form and the rest are
-// scratch, overwritten by whatever is written next. That way no store depends
-// on a value's length, which varies at random in a list.
+// Each form writes a value with wide stores that end at end: the last
+// length(value) bytes before end are the form, and up to wideBytes bytes
+// before end may be stored to in all. A list is written from its last value
+// to its first, so those spare bytes land where the text before the value
+// goes and are overwritten by it. That way no store depends on a value's
+// length, which varies at random in a list.
 inline constexpr std::ptrdiff_t wideBytes = 32;
 
 inline constexpr std::array<std::uint32_t, 10> powersOfTen = {
@@ -39,6 +41,15 @@ inline constexpr std::array<std::uint32_t, 10000> digitQuads = [] {
     return quads;
 }();
 
+// The three octal digits of each nine-bit value, in the low three bytes of a
+// little-endian word.
+inline constexpr std::array<std::uint32_t, 512> octalTriples = [] {
+    std::array<std::uint32_t, 512> triples {};
+    for (std::uint32_t i = 0; i < 512; ++i)
+        triples[i] = ('0' + (i >> 6)) | ('0' + ((i >> 3) & 7u)) << 8 | ('0' + (i & 7u)) << 16;
+    return triples;
+}();
+
 // The eight binary digits of each byte value.
 inline constexpr std::array<std::array<char, 8>, 256> byteBits = [] {
     std::array<std::array<char, 8>, 256> bits {};
@@ -49,6 +60,14 @@ inline constexpr std::array<std::array<char, 8>, 256> byteBits = [] {
 }();
 
 inline constexpr char hexDigits[] = "0123456789abcdef";
+
+// "00" to "ff", two characters each as the bytes of a little-endian 16-bit word.
+inline constexpr std::array<std::uint16_t, 256> hexPairs = [] {
+    std::array<std::uint16_t, 256> pairs {};
+    for (unsigned b = 0; b < 256; ++b)
+        pairs[b] = static_cast<std::uint16_t>(hexDigits[b >> 4] | hexDigits[b & 0xFu] << 8);
+    return pairs;
+}();
 
 struct DecForm {
     static std::size_t length(std::uint32_t value)
@@ -61,21 +80,16 @@ struct DecForm {
         return estimate + 1 - (odd < powersOfTen[estimate]);
     }
 
-    static char* writeWide(char* out, std::uint32_t value)
+    static char* writeEndingAt(char* end, std::uint32_t value)
     {
-        const std::size_t n = length(value);
         if constexpr (std::endian::native != std::endian::little)
-            return writeByDivision(out, value, n);
-        // The last eight digits in one word, the first two (if any) in a pair,
-        // each shifted so that leading zeros drop out.
-        const std::size_t highDigits = n > 8 ? n - 8 : 0;
-        std::uint16_t highPair = 0;
-        std::memcpy(&highPair, &digitPairs[2 * (value / 100000000)], 2);
-        const auto high = static_cast<std::uint16_t>(static_cast<std::uint32_t>(highPair) >> (8 * (2 - highDigits)));
-        const std::uint64_t low = eightDigits(value % 100000000) >> (8 * (8 - (n - highDigits)));
-        std::memcpy(out, &high, 2);
-        std::memcpy(out + highDigits, &low, 8);
-        return out + n;
+            return writeByDivision(end, value);
+        // The last eight digits as one word, the first two (or leading zeros) as a pair.
+        const std::uint32_t high = value / 100000000;
+        const std::uint64_t low = eightDigits(value - high * 100000000);
+        std::memcpy(end - 8, &low, 8);
+        std::memcpy(end - 10, &digitPairs[2 * high], 2);
+        return end - length(value);
     }
 
 private:
@@ -88,11 +102,13 @@ private:
         return digitQuads[high] | static_cast<std::uint64_t>(digitQuads[low]) << 32;
     }
 
-    static char* writeByDivision(char* out, std::uint32_t value, std::size_t n)
+    static char* writeByDivision(char* end, std::uint32_t value)
     {
-        for (std::size_t i = n; i-- > 0; value /= 10)
-            out[i] = static_cast<char>('0' + value % 10);
-        return out + n;
+        do {
+            *--end = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        return end;
     }
 };
 
@@ -100,36 +116,37 @@ struct HexForm {
     static std::size_t digitCount(std::uint32_t value) { return (static_cast<std::size_t>(std::bit_width(value)) + 3) / 4; }
     static std::size_t length(std::uint32_t value) { return value == 0 ? 1 : 2 + digitCount(value); }
 
-    static char* writeWide(char* out, std::uint32_t value)
+    static char* writeEndingAt(char* end, std::uint32_t value)
     {
-        if (value == 0) {
-            *out = '0';
-            return out + 1;
-        }
-        const std::size_t n = digitCount(value);
-        out[0] = '0';
-        out[1] = 'x';
         if constexpr (std::endian::native != std::endian::little) {
-            for (std::size_t i = n; i-- > 0; value >>= 4)
-                out[2 + i] = hexDigits[value & 0xFu];
-            return out + 2 + n;
+            std::uint32_t rest = value;
+            do {
+                *--end = hexDigits[rest & 0xFu];
+                rest >>= 4;
+            } while (rest != 0);
+            if (value != 0) {
+                end -= 2;
+                std::memcpy(end, "0x", 2);
+            }
+            return end;
         }
-        const std::uint64_t digits = eightDigits(value) >> (8 * (8 - n));
-        std::memcpy(out + 2, &digits, 8);
-        return out + 2 + n;
+        const std::uint64_t digits = eightDigits(value);
+        std::memcpy(end - 8, &digits, 8);
+        // After the digits, so that the 0x of a short value is not covered by
+        // its leading zeros; for 0 it goes one place further out, to a spare byte.
+        std::memcpy(end - digitCount(value | 1u) - 2, "0x", 2);
+        return end - length(value);
     }
 
 private:
     // The eight hexadecimal digits of value as the bytes of a little-endian
-    // word, most significant first: the nibbles are spread one to a byte, then
-    // each becomes '0' to '9' or 'a' to 'f'.
+    // word, most significant first, looked up a byte at a time.
     static std::uint64_t eightDigits(std::uint32_t value)
     {
-        std::uint64_t x = (value >> 16) | (static_cast<std::uint64_t>(value & 0xFFFFu) << 32);
-        x = ((x & 0x0000FF000000FF00ull) >> 8) | ((x & 0x000000FF000000FFull) << 16);
-        x = ((x & 0x00F000F000F000F0ull) >> 4) | ((x & 0x000F000F000F000Full) << 8);
-        const std::uint64_t letters = ((x + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
-        return x + 0x3030303030303030ull + letters * ('a' - '0' - 10);
+        std::uint64_t digits = 0;
+        for (int i = 0; i < 4; ++i)
+            digits |= static_cast<std::uint64_t>(hexPairs[(value >> (24 - 8 * i)) & 0xFFu]) << (16 * i);
+        return digits;
     }
 };
 
@@ -137,30 +154,45 @@ struct OctForm {
     static std::size_t digitCount(std::uint32_t value) { return (static_cast<std::size_t>(std::bit_width(value)) + 2) / 3; }
     static std::size_t length(std::uint32_t value) { return value == 0 ? 1 : 1 + digitCount(value); }
 
-    static char* writeWide(char* out, std::uint32_t value)
+    // Twelve digits, three at a time from a table, the first always 0: it is
+    // the form's leading 0 (or the spare zero before it). The last six are
+    // stored first, then the first six over the two spare bytes before them.
+    static char* writeEndingAt(char* end, std::uint32_t value)
     {
-        if (value == 0) {
-            *out = '0';
-            return out + 1;
+        if constexpr (std::endian::native != std::endian::little) {
+            std::uint32_t rest = value;
+            do {
+                *--end = static_cast<char>('0' + (rest & 7u));
+                rest >>= 3;
+            } while (rest != 0);
+            if (value != 0)
+                *--end = '0';
+            return end;
         }
-        char digits[32] = {};
-        for (int i = 0; i < 11; ++i)
-            digits[i] = static_cast<char>('0' + ((value >> (30 - 3 * i)) & 7u));
-        const std::size_t n = digitCount(value);
-        out[0] = '0';
-        std::memcpy(out + 1, digits + 11 - n, 16);
-        return out + 1 + n;
+        const std::uint64_t back = sixDigits((value >> 9) & 0x1FFu, value & 0x1FFu);
+        const std::uint64_t front = sixDigits(value >> 27, (value >> 18) & 0x1FFu);
+        std::memcpy(end - 8, &back, 8);
+        std::memcpy(end - 14, &front, 8);
+        return end - length(value);
+    }
+
+private:
+    // The digits of two groups of nine bits, in the top six bytes of a little-endian word.
+    static std::uint64_t sixDigits(std::uint32_t high, std::uint32_t low)
+    {
+        return (static_cast<std::uint64_t>(octalTriples[high]) | static_cast<std::uint64_t>(octalTriples[low]) << 24) << 16;
     }
 };
 
 struct BinForm {
     static std::size_t length(std::uint32_t) { return 32; }
 
-    static char* writeWide(char* out, std::uint32_t value)
+    static char* writeEndingAt(char* end, std::uint32_t value)
     {
+        char* const out = end - 32;
         for (int i = 0; i < 4; ++i)
             std::memcpy(out + 8 * i, byteBits[(value >> (24 - 8 * i)) & 0xFFu].data(), 8);
-        return out + 32;
+        return out;
     }
 };
 

@@ -18,16 +18,18 @@ namespace {
 
 using namespace forms;
 
-// Writes value's form at out, wide when the room left allows it.
+// Writes value's form so that it ends at end, wide when there is room for
+// that after out, and returns where it starts.
 template <typename Form>
-char* writeForm(char* out, char* end, std::uint32_t value)
+char* writeFormEndingAt(char* out, char* end, std::uint32_t value)
 {
     if (end - out >= wideBytes)
-        return Form::writeWide(out, value);
+        return Form::writeEndingAt(end, value);
     char scratch[wideBytes];
-    const std::size_t n = static_cast<std::size_t>(Form::writeWide(scratch, value) - scratch);
-    std::memcpy(out, scratch, n);
-    return out + n;
+    char* const start = Form::writeEndingAt(scratch + wideBytes, value);
+    const auto n = static_cast<std::size_t>(scratch + wideBytes - start);
+    std::memcpy(end - n, start, n);
+    return end - n;
 }
 
 template <typename Form>
@@ -76,25 +78,30 @@ std::size_t joinedLengthIn<DecForm>(const ValueList& values, std::size_t separat
 template <typename Form>
 void writeJoinedIn(char* out, char* end, const ValueList& values, std::string_view separator)
 {
-    // A short separator is copied sixteen bytes at a time, from a padded copy.
-    constexpr std::size_t wideSeparator = 16;
+    // From the last value to the first, so that the spare bytes of each wide
+    // store land where the text before it goes. A short separator is stored
+    // sixteen bytes at a time too, from a copy that ends with it.
+    constexpr std::ptrdiff_t wideSeparator = 16;
+    const auto separatorLength = static_cast<std::ptrdiff_t>(separator.size());
     char padded[wideSeparator] = {};
-    const bool shortSeparator = separator.size() <= wideSeparator;
+    const bool shortSeparator = separatorLength <= wideSeparator;
     if (shortSeparator)
-        std::memcpy(padded, separator.data(), separator.size());
+        std::memcpy(padded + wideSeparator - separatorLength, separator.data(), separator.size());
 
-    auto it = values.begin();
-    out = writeForm<Form>(out, end, *it);
-    for (++it; it != values.end(); ++it) {
-        if (shortSeparator && end - out >= static_cast<std::ptrdiff_t>(wideSeparator) + wideBytes) {
-            std::memcpy(out, padded, wideSeparator);
-            out = Form::writeWide(out + separator.size(), *it);
+    auto it = values.end() - 1;
+    for (; it != values.begin(); --it) {
+        // Room in front for the value's wide store and then the separator's.
+        if (shortSeparator && end - out >= wideBytes + wideSeparator) {
+            end = Form::writeEndingAt(end, *it);
+            std::memcpy(end - wideSeparator, padded, wideSeparator);
         } else {
-            std::memcpy(out, separator.data(), separator.size());
-            out = writeForm<Form>(out + separator.size(), end, *it);
+            end = writeFormEndingAt<Form>(out, end, *it);
+            std::memcpy(end - separatorLength, separator.data(), separator.size());
         }
+        end -= separatorLength;
     }
-    assert(out == end);
+    end = writeFormEndingAt<Form>(out, end, *it);
+    assert(end == out);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
+#include <charconv>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -90,6 +93,46 @@ TEST(FormatFromLiteralsTest, NamedOperationsWriteTheirOwnKind)
     EXPECT_EQ(converter.formatHex("|"), "0|0x7|0xffffffff");
     EXPECT_EQ(converter.formatOct("|"), "0|07|037777777777");
     EXPECT_EQ(converter.formatBin("|"), zeros32 + "|" + zeros32.substr(3) + "111|" + ones32);
+}
+
+// The writer stores many bytes at once and fills the text from its end, so
+// long lists of every magnitude are compared with a plain writer, for
+// separators short enough to be stored at once and longer ones.
+std::string plainForm(std::uint32_t value, RadixKind kind)
+{
+    if (kind == Bin)
+        return std::bitset<32>(value).to_string();
+    char digits[16];
+    const int base = kind == Hex ? 16 : kind == Oct ? 8 : 10;
+    const std::string number(digits, std::to_chars(digits, digits + sizeof digits, value, base).ptr);
+    if (value == 0 || kind == Dec)
+        return number;
+    return (kind == Hex ? "0x" : "0") + number;
+}
+
+TEST(FormatLongListTest, EqualsAPlainWriterInEveryKind)
+{
+    std::mt19937 random(99u);
+    std::uniform_int_distribution<int> width(0, 32);
+    std::uniform_int_distribution<std::uint32_t> any;
+    for (const std::string separator : { "", ";", "; ", "0123456789abcdef", "0123456789abcdefg" }) {
+        std::string decimal;
+        ValueList values;
+        for (int i = 0; i < 3000; ++i) {
+            const int bits = width(random);
+            values.push_back(bits == 32 ? any(random) : any(random) & ((1u << bits) - 1));
+            decimal += std::to_string(values.back()) + ",";
+        }
+        RadixConverter converter;
+        converter.parse(decimal, Dec, ",");
+        for (RadixKind kind : { Dec, Hex, Oct, Bin }) {
+            std::string expected;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                expected += (i == 0 ? "" : separator) + plainForm(values[i], kind);
+            ASSERT_EQ(converter.format(kind, separator), expected)
+                << "kind " << static_cast<unsigned>(kind) << " separator \"" << separator << "\"";
+        }
+    }
 }
 
 } // namespace
