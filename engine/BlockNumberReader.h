@@ -28,6 +28,26 @@
 namespace numberreader {
 
 #if defined(__SSE2__)
+inline std::uint32_t bitsOf(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
+
+// 0xFF in each byte of bytes from first to last, 0 in the others.
+inline __m128i inRange(__m128i bytes, char first, char last)
+{
+    const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8(first));
+    return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(static_cast<char>(last - first))), offset);
+}
+
+// 0xFF in each byte of bytes that is a digit of Base (2, 8, 10 or 16), 0 in the others.
+template <unsigned Base>
+inline __m128i digitsOf(__m128i bytes)
+{
+    const __m128i decimal = inRange(bytes, '0', static_cast<char>('0' + std::min(Base, 10u) - 1));
+    if constexpr (Base != 16)
+        return decimal;
+    else
+        return _mm_or_si128(decimal, inRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'f'));
+}
+
 // Reads a token of one to eight hexadecimal digits after an optional 0x, all
 // of it the number; false for any other token. The eight bytes after the
 // prefix must be readable. The digits are moved to the top of a word, with
@@ -35,7 +55,7 @@ namespace numberreader {
 // vector register, where the constants stay in registers too.
 [[gnu::always_inline]] inline bool readShortHex(const char* p, std::size_t size, std::uint32_t& value)
 {
-    const std::size_t start = size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x' ? 2 : 0;
+    const std::size_t start = hasHexPrefix(p, static_cast<std::ptrdiff_t>(size)) ? 2 : 0;
     const std::size_t n = size - start;
     if (n - 1 > 7) // also n == 0
         return false;
@@ -46,11 +66,7 @@ namespace numberreader {
     word = (word << unused) | (0x3030303030303030ull & ~(~std::uint64_t { 0 } << unused));
     const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(word));
 
-    const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i fromA = _mm_sub_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-    const __m128i isDigit = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero),
-                                         _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(5)), fromA));
-    if ((_mm_movemask_epi8(isDigit) & 0xFF) != 0xFF)
+    if ((bitsOf(digitsOf<16>(bytes)) & 0xFF) != 0xFF)
         return false;
 
     // A digit's value is its low four bits, plus 9 for a letter (bit 6 set).
@@ -74,8 +90,6 @@ inline std::uint32_t reverseBits(std::uint32_t x)
     x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
     return ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
 }
-
-inline std::uint32_t bitsOf(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
 #endif
 
 } // namespace numberreader
@@ -97,17 +111,8 @@ template <unsigned Base>
         return readNumberIn<Base>(token);
 
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(Base == 8 ? 7 : 9)), fromZero);
-    if constexpr (Base == 16) {
-        const __m128i fromA = _mm_sub_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-        isDigit = _mm_or_si128(isDigit, _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(5)), fromA));
-    }
-    const auto digitBits = static_cast<std::uint32_t>(_mm_movemask_epi8(isDigit)) & ((1u << size) - 1);
-
-    unsigned start = 0;
-    if (Base == 16 && size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x')
-        start = 2;
+    const std::uint32_t digitBits = numberreader::bitsOf(numberreader::digitsOf<Base>(bytes)) & ((1u << size) - 1);
+    const unsigned start = Base == 16 && numberreader::hasHexPrefix(p, static_cast<std::ptrdiff_t>(size)) ? 2 : 0;
     // The length of the run of digits from start. No run, or one longer than
     // a value's digits can be (leading zeros and overflow), is left to readNumberIn.
     const auto run = static_cast<unsigned>(std::countr_zero(~(digitBits >> start)));
@@ -144,15 +149,12 @@ template <unsigned Base>
 {
 #if defined(__SSE2__)
     using numberreader::bitsOf;
+    using numberreader::digitsOf;
     const std::size_t size = token.size();
     if (size - 1 < 32) { // also size != 0
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token.data()));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token.data() + 16));
-        const __m128i fromZero0 = _mm_sub_epi8(first, _mm_set1_epi8('0'));
-        const __m128i fromZero1 = _mm_sub_epi8(second, _mm_set1_epi8('0'));
-        const __m128i one = _mm_set1_epi8(1);
-        const std::uint32_t isBit = bitsOf(_mm_cmpeq_epi8(_mm_min_epu8(fromZero0, one), fromZero0))
-            | bitsOf(_mm_cmpeq_epi8(_mm_min_epu8(fromZero1, one), fromZero1)) << 16;
+        const std::uint32_t isBit = bitsOf(digitsOf<2>(first)) | bitsOf(digitsOf<2>(second)) << 16;
         const std::uint32_t wanted = ~0u >> (32 - size);
         if ((isBit & wanted) == wanted) {
             // Bit i of ones stands for character i; character 0 is the value's highest bit.

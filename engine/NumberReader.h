@@ -47,6 +47,12 @@ inline bool isSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Whether the size bytes at p start with 0x or 0X.
+inline bool hasHexPrefix(const char* p, std::ptrdiff_t size)
+{
+    return size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x';
+}
+
 // The most significant digits that a 32-bit magnitude can have in Base; fewer
 // always fit, and that many fit in 64 bits.
 template <unsigned Base>
@@ -80,7 +86,7 @@ inline ReadResult readNumberIn(std::string_view token)
     }
 
     bool hasPrefix = false;
-    if (Base == 16 && end - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    if (Base == 16 && hasHexPrefix(p, end - p)) {
         hasPrefix = true;
         p += 2;
     }
