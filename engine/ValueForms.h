@@ -69,6 +69,19 @@ inline constexpr std::array<std::uint16_t, 256> hexPairs = [] {
     return pairs;
 }();
 
+// The digits of value in base 2 to the power Bits, without leading zeros,
+// ending at end; returns where they start. For processors whose words are not
+// little-endian, where the word-sized tables above do not apply.
+template <unsigned Bits>
+char* writeDigitsByShifting(char* end, std::uint32_t value)
+{
+    do {
+        *--end = hexDigits[value & ((1u << Bits) - 1)];
+        value >>= Bits;
+    } while (value != 0);
+    return end;
+}
+
 struct DecForm {
     static std::size_t length(std::uint32_t value)
     {
@@ -119,11 +132,7 @@ struct HexForm {
     static char* writeEndingAt(char* end, std::uint32_t value)
     {
         if constexpr (std::endian::native != std::endian::little) {
-            std::uint32_t rest = value;
-            do {
-                *--end = hexDigits[rest & 0xFu];
-                rest >>= 4;
-            } while (rest != 0);
+            end = writeDigitsByShifting<4>(end, value);
             if (value != 0) {
                 end -= 2;
                 std::memcpy(end, "0x", 2);
@@ -160,11 +169,7 @@ struct OctForm {
     static char* writeEndingAt(char* end, std::uint32_t value)
     {
         if constexpr (std::endian::native != std::endian::little) {
-            std::uint32_t rest = value;
-            do {
-                *--end = static_cast<char>('0' + (rest & 7u));
-                rest >>= 3;
-            } while (rest != 0);
+            end = writeDigitsByShifting<3>(end, value);
             if (value != 0)
                 *--end = '0';
             return end;

@@ -1,4 +1,5 @@
 #include "RadixConverter.h"
+#include "ValueForms.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,23 @@ TEST(FormatLongListTest, EqualsAPlainWriterInEveryKind)
             ASSERT_EQ(converter.format(kind, separator), expected)
                 << "kind " << static_cast<unsigned>(kind) << " separator \"" << separator << "\"";
         }
+    }
+}
+
+// The digit writer that processors which are not little-endian use instead of the tables.
+TEST(FormatByShiftingTest, WritesDigitsWithoutLeadingZerosEndingAtEnd)
+{
+    struct Case {
+        std::uint32_t value;
+        std::string hex;
+        std::string octal;
+    };
+    for (const Case& c : { Case { 0, "0", "0" }, Case { 8, "8", "10" }, Case { 0xfa1e1facu, "fa1e1fac", "37207417654" },
+                           Case { 0xFFFFFFFFu, "ffffffff", "37777777777" } }) {
+        char buffer[16];
+        char* const end = buffer + sizeof buffer;
+        EXPECT_EQ(std::string(valuetext::forms::writeDigitsByShifting<4>(end, c.value), end), c.hex);
+        EXPECT_EQ(std::string(valuetext::forms::writeDigitsByShifting<3>(end, c.value), end), c.octal);
     }
 }
 
