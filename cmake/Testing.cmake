@@ -13,18 +13,20 @@ function(corvane_add_test name)
   endif()
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock corvane::options)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest corvane::options)
   if(ARG_GUI)
     # The window-system layer's test main makes the application object first.
     target_link_libraries(${name} PRIVATE corvane::winsys_test_main)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  set(env "")
+  # An empty ENVIRONMENT value would shift the property list and swallow
+  # LABELS, so the environment is named only where there is one.
+  set(properties LABELS "${name}")
   if(ARG_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${name}")
+    PROPERTIES ${properties})
 endfunction()
