@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumberReader.h"
+#include "Portability.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,7 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -27,7 +28,7 @@
 // readers are always inlined into the rebuild's loop over the tokens.
 namespace numberreader {
 
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
 inline std::uint32_t bitsOf(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
 
 // 0xFF in each byte of bytes from first to last, 0 in the others.
@@ -97,7 +98,7 @@ inline std::uint32_t reverseBits(std::uint32_t x)
 template <unsigned Base>
 [[gnu::always_inline]] inline ReadResult readNumberInBlock(std::string_view token)
 {
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
     if constexpr (Base == 16) {
         std::uint32_t value = 0;
         if (token.size() <= 16 && numberreader::readShortHex(token.data(), token.size(), value))
@@ -147,7 +148,7 @@ template <unsigned Base>
 // bytes from the token's start must be readable.
 [[gnu::always_inline]] inline ReadResult readBinaryInBlock(std::string_view token)
 {
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
     using numberreader::bitsOf;
     using numberreader::digitsOf;
     const std::size_t size = token.size();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Portability.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -26,7 +28,7 @@ public:
             if (entry)
                 continue;
             entry = true;
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
             if (m_distinct < maxCompared)
                 m_broadcast[m_distinct] = _mm_set1_epi8(c);
 #endif
@@ -56,7 +58,7 @@ private:
 
     std::uint64_t fullBlock(const char* p) const
     {
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
         if (m_distinct <= maxCompared) {
             // Each delimiter is compared with all four parts in one pass, so the
             // loop over the set runs once per block rather than once per part.
@@ -87,7 +89,7 @@ private:
         return mask;
     }
 
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
     static __m128i load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     static std::uint64_t movemask(__m128i hits)
     {
@@ -97,7 +99,7 @@ private:
 
     std::array<bool, 256> m_isDelimiter {};
     std::size_t m_distinct = 0;
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
     __m128i m_broadcast[maxCompared] {};
 #endif
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Portability.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -95,7 +97,7 @@ struct DecForm {
 
     static char* writeEndingAt(char* end, std::uint32_t value)
     {
-        if constexpr (std::endian::native != std::endian::little)
+        if constexpr (!kWordDigitTables)
             return writeByDivision(end, value);
         // The last eight digits as one word, the first two (or leading zeros) as a pair.
         const std::uint32_t high = value / 100000000;
@@ -131,7 +133,7 @@ struct HexForm {
 
     static char* writeEndingAt(char* end, std::uint32_t value)
     {
-        if constexpr (std::endian::native != std::endian::little) {
+        if constexpr (!kWordDigitTables) {
             end = writeDigitsByShifting<4>(end, value);
             if (value != 0) {
                 end -= 2;
@@ -168,7 +170,7 @@ struct OctForm {
     // stored first, then the first six over the two spare bytes before them.
     static char* writeEndingAt(char* end, std::uint32_t value)
     {
-        if constexpr (std::endian::native != std::endian::little) {
+        if constexpr (!kWordDigitTables) {
             end = writeDigitsByShifting<3>(end, value);
             if (value != 0)
                 *--end = '0';

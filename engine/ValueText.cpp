@@ -8,7 +8,7 @@
 #include <cassert>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -41,7 +41,7 @@ std::size_t joinedLengthIn(const ValueList& values, std::size_t separatorLength)
     return size;
 }
 
-#if defined(__SSE2__)
+#if defined(CORVANE_ENGINE_SSE2)
 // Decimal lengths four values at a time: one digit, plus one for each power
 // of ten from 10 to 10^9 that a value reaches. SSE2 compares only signed
 // numbers, so values and bounds are both offset by 2^31.
