@@ -75,6 +75,10 @@ const ParseCase hex[] = {
     { "FFh FFH", Hex, programDelimiters, { 255, 255 } },
     { "-0x1 0xffffffff 100000000", Hex, programDelimiters, { 4294967295u, 4294967295u, 0 } },
     { "0x 0xg 0x0x1 x1", Hex, programDelimiters, { 0, 0, 0, 0 } },
+    // A delimiter that looks like part of the number still ends the token before it.
+    { "0x5", Hex, "x", { 0, 5 } },
+    { "0xa5", Hex, "a", { 0, 5 } },
+    { "0x0a0xf", Hex, "a", { 0, 15 } },
 };
 INSTANTIATE_TEST_SUITE_P(Hex, ParseTest, testing::ValuesIn(hex));
 
