@@ -4,26 +4,12 @@
 #include "BannerTestKit.h"
 #include "ParentWindow.h"
 
-#include <vector>
+#include <ostream>
+#include <string>
 
 namespace {
 
 constexpr UINT kBannerId = 65520;
-
-// The band of that thickness along the edge of a client area of that size.
-CRect ExpectedStrip(DWORD edge, CSize client, int thickness)
-{
-    switch (edge) {
-    case EDGE_LEFT:
-        return { 0, 0, thickness, client.cy };
-    case EDGE_RIGHT:
-        return { client.cx - thickness, 0, client.cx, client.cy };
-    case EDGE_TOP:
-        return { 0, 0, client.cx, thickness };
-    default:
-        return { 0, client.cy - thickness, client.cx, client.cy };
-    }
-}
 
 class BannerDockingTest : public testing::Test {
 protected:
@@ -66,37 +52,49 @@ struct EdgeCase {
     DWORD edge;
     CRect outer;    // after docking with 50
     CRect control;  // in client coordinates
+    CRect strip;
     CRect afterGrowth; // the outer rectangle after SetBannerSize(80)
     CRect controlAfterGrowth;
+    CRect stripAfterGrowth;
 };
+
+std::ostream& operator<<(std::ostream& out, const EdgeCase& c) { return out << c.name; }
+
+class BannerEdgeTest : public testing::TestWithParam<EdgeCase> { };
 
 // The parent grows to the right or downwards; controls move out of the band
 // on the left and top edges only. A later growth keeps the far side of the
 // right and bottom edges in place.
-TEST_F(BannerDockingTest, DocksOnEachEdgeAndGrowsFromThere)
+TEST_P(BannerEdgeTest, DocksOnTheEdgeAndGrowsFromThere)
 {
-    const std::vector<EdgeCase> cases = {
-        { "left", EDGE_LEFT, { 100, 80, 750, 480 }, { 60, 20, 160, 40 }, { 100, 80, 780, 480 }, { 90, 20, 190, 40 } },
-        { "top", EDGE_TOP, { 100, 80, 700, 530 }, { 10, 70, 110, 90 }, { 100, 80, 700, 560 }, { 10, 100, 110, 120 } },
-        { "right", EDGE_RIGHT, { 100, 80, 750, 480 }, { 10, 20, 110, 40 }, { 70, 80, 750, 480 }, { 10, 20, 110, 40 } },
-        { "bottom", EDGE_BOTTOM, { 100, 80, 700, 530 }, { 10, 20, 110, 40 }, { 100, 50, 700, 530 }, { 10, 20, 110, 40 } },
-    };
-    for (const EdgeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ParentWindow window;
-        TestBanner strip;
-        window.banner = &strip;
-        ASSERT_TRUE(strip.AttachToParent(&window, c.edge, kBannerId));
-        EXPECT_EQ(window.Outer(), c.outer);
-        EXPECT_EQ(window.PlaceOf(window.control), c.control);
-        EXPECT_EQ(window.PlaceOf(strip), ExpectedStrip(c.edge, ClientFor(c.outer), 50));
+    const EdgeCase& c = GetParam();
+    ParentWindow window;
+    TestBanner strip;
+    window.banner = &strip;
+    ASSERT_TRUE(strip.AttachToParent(&window, c.edge, kBannerId));
+    EXPECT_EQ(window.Outer(), c.outer);
+    EXPECT_EQ(window.PlaceOf(window.control), c.control);
+    EXPECT_EQ(window.PlaceOf(strip), c.strip);
 
-        strip.SetBannerSize(80);
-        EXPECT_EQ(window.Outer(), c.afterGrowth);
-        EXPECT_EQ(window.PlaceOf(window.control), c.controlAfterGrowth);
-        EXPECT_EQ(window.PlaceOf(strip), ExpectedStrip(c.edge, ClientFor(c.afterGrowth), 80));
-    }
+    strip.SetBannerSize(80);
+    EXPECT_EQ(window.Outer(), c.afterGrowth);
+    EXPECT_EQ(window.PlaceOf(window.control), c.controlAfterGrowth);
+    EXPECT_EQ(window.PlaceOf(strip), c.stripAfterGrowth);
 }
+
+// The client area is the outer rectangle less the layer's frame of 6 × 29 pixels.
+const EdgeCase edges[] = {
+    { "left", EDGE_LEFT, { 100, 80, 750, 480 }, { 60, 20, 160, 40 }, { 0, 0, 50, 371 },
+      { 100, 80, 780, 480 }, { 90, 20, 190, 40 }, { 0, 0, 80, 371 } },
+    { "top", EDGE_TOP, { 100, 80, 700, 530 }, { 10, 70, 110, 90 }, { 0, 0, 594, 50 },
+      { 100, 80, 700, 560 }, { 10, 100, 110, 120 }, { 0, 0, 594, 80 } },
+    { "right", EDGE_RIGHT, { 100, 80, 750, 480 }, { 10, 20, 110, 40 }, { 594, 0, 644, 371 },
+      { 70, 80, 750, 480 }, { 10, 20, 110, 40 }, { 594, 0, 674, 371 } },
+    { "bottom", EDGE_BOTTOM, { 100, 80, 700, 530 }, { 10, 20, 110, 40 }, { 0, 371, 594, 421 },
+      { 100, 50, 700, 530 }, { 10, 20, 110, 40 }, { 0, 371, 594, 451 } },
+};
+INSTANTIATE_TEST_SUITE_P(Edges, BannerEdgeTest, testing::ValuesIn(edges),
+                         [](const testing::TestParamInfo<EdgeCase>& row) { return std::string(row.param.name); });
 
 // Only direct children of the parent move; a control's own child keeps its
 // place inside it, and the banner's window is never shifted.
