@@ -77,15 +77,15 @@ void CLumoSideBannerWnd::FillBackgroundGradient(CDC* dc, const CRect& rect)
     TRIVERTEX vertices[2];
     ULONG mode = GRADIENT_FILL_RECT_H;
     if (m_edge & EDGE_LEFT) {
-        vertices[0] = Vertex(0, rect.top, m_fillColor2);
+        vertices[0] = Vertex(rect.left, rect.top, m_fillColor2);
         vertices[1] = Vertex(rect.right, rect.bottom, m_fillColor1);
         mode = GRADIENT_FILL_RECT_V;
     } else if (m_edge & EDGE_RIGHT) {
         vertices[0] = Vertex(rect.right, rect.top, m_fillColor1);
-        vertices[1] = Vertex(0, rect.bottom, m_fillColor2);
+        vertices[1] = Vertex(rect.left, rect.bottom, m_fillColor2);
         mode = GRADIENT_FILL_RECT_V;
     } else {
-        vertices[0] = Vertex(0, rect.top, m_fillColor1);
+        vertices[0] = Vertex(rect.left, rect.top, m_fillColor1);
         vertices[1] = Vertex(rect.right, rect.bottom, m_fillColor2);
     }
     GRADIENT_RECT mesh { 0, 1 };

@@ -66,6 +66,29 @@ TEST_P(BannerBackgroundTest, GradientAndEdgeLineFollowTheEdge)
     }
 }
 
+// A strip on no edge faces nothing, so no line is drawn on any side.
+TEST_P(BannerBackgroundTest, NoEdgeDrawsNoEdgeLine)
+{
+    ASSERT_EQ(banner->m_edge, 0u);
+    CImageDC dc(200, 40);
+    banner->DrawBackground(&dc, CRect(0, 0, 200, 40));
+    EXPECT_TRUE(BoundsOfColor(dc, CRect(0, 0, 200, 40), kBlack).IsRectEmpty());
+}
+
+// A rectangle away from the surface's corner is filled and lined where it
+// lies, and nothing outside it is touched.
+TEST_P(BannerBackgroundTest, DrawsIntoAnOffsetRectangle)
+{
+    banner->SetEdge(EDGE_TOP);
+    CImageDC dc(240, 60);
+    dc.FillSolidRect(0, 0, 240, 60, kMarker);
+    banner->DrawBackground(&dc, CRect(20, 10, 220, 50));
+    EXPECT_EQ(BoundsOf(dc, CRect(0, 0, 240, 60), [](COLORREF c) { return c != kMarker; }), CRect(20, 10, 220, 50));
+    EXPECT_EQ(dc.GetPixel(20, 20), kWhite);
+    EXPECT_EQ(dc.GetPixel(219, 20), kLavender);
+    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 240, 60), kBlack), CRect(20, 49, 220, 50));
+}
+
 // Equal colours are a solid fill: a gradient between them would lose one in
 // some channels to truncation.
 TEST_P(BannerBackgroundTest, EqualColoursFillSolidly)

@@ -114,6 +114,13 @@ TEST_F(BannerDockingTest, ShiftsOnlyOtherDirectChildren)
     EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 77, 110, 97));
 }
 
+// Before docking there is no parent whose children could move.
+TEST_F(BannerDockingTest, ShiftSiblingsWithoutParentDoesNothing)
+{
+    banner.ShiftSiblings(7);
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 20, 110, 40));
+}
+
 TEST_F(BannerDockingTest, ThicknessSetBeforeDockingIsStoredAndUsed)
 {
     banner.SetBannerSize(30);
