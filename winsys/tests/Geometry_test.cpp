@@ -5,6 +5,7 @@
 
 #include "CoreTestKit.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -30,9 +31,10 @@ BEGIN_MESSAGE_MAP(SizedWindow, CWnd)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-class GeometryTest : public testing::Test {
+// Two children in a top-level window, and a grandchild in the first.
+class GeometryWindows {
 protected:
-    GeometryTest()
+    GeometryWindows()
     {
         const char* name = coretest::plainClass("CoreGeometryWindow");
         EXPECT_TRUE(top.CreateEx(0, name, "top", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CRect(100, 80, 700, 480), nullptr, 0));
@@ -66,42 +68,54 @@ protected:
     CWnd second;
 };
 
+class GeometryTest : public testing::Test, protected GeometryWindows { };
+
+template <typename Row>
+class GeometryRowTest : public testing::TestWithParam<Row>, protected GeometryWindows { };
+
+using ShownOrHiddenTest = GeometryRowTest<bool>;
+INSTANTIATE_TEST_SUITE_P(Both, ShownOrHiddenTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) { return row.param ? "shown" : "hidden"; });
+
 // A caption adds 26 pixels above the client area and a border of 3 around
 // it, whether the window is shown or not.
-TEST_F(GeometryTest, TheOuterRectangleAddsAFixedFrameToTheClientArea)
+TEST_P(ShownOrHiddenTest, TheOuterRectangleAddsAFixedFrameToTheClientArea)
 {
-    for (bool shown : { false, true }) {
-        SCOPED_TRACE(shown ? "shown" : "hidden");
-        top.ShowWindow(shown ? SW_SHOW : SW_HIDE);
-        winsys::test::processEvents();
-        EXPECT_EQ(windowRect(top), CRect(100, 80, 700, 480));
-        EXPECT_EQ(clientRect(top), CRect(0, 0, 594, 371));
-        CPoint origin(0, 0);
-        top.ClientToScreen(&origin);
-        EXPECT_EQ(origin, CPoint(103, 106));
-    }
+    top.ShowWindow(GetParam() ? SW_SHOW : SW_HIDE);
+    winsys::test::processEvents();
+    EXPECT_EQ(windowRect(top), CRect(100, 80, 700, 480));
+    EXPECT_EQ(clientRect(top), CRect(0, 0, 594, 371));
+    CPoint origin(0, 0);
+    top.ClientToScreen(&origin);
+    EXPECT_EQ(origin, CPoint(103, 106));
 }
 
-TEST_F(GeometryTest, TheFrameFollowsTheStyle)
+struct FrameCase {
+    const char* name;
+    DWORD style;
+    CRect client;
+};
+
+std::ostream& operator<<(std::ostream& out, const FrameCase& c) { return out << c.name; }
+
+using FramePerStyleTest = GeometryRowTest<FrameCase>;
+
+TEST_P(FramePerStyleTest, TheFrameFollowsTheStyle)
 {
-    struct FrameCase {
-        DWORD style;
-        CRect client;
-    };
-    const std::vector<FrameCase> cases = {
-        { WS_POPUP | WS_CAPTION, { 0, 0, 194, 71 } },
-        { WS_POPUP | WS_THICKFRAME, { 0, 0, 194, 94 } },
-        { WS_POPUP | WS_BORDER, { 0, 0, 198, 98 } },
-        { WS_POPUP, { 0, 0, 200, 100 } },
-    };
-    for (const FrameCase& c : cases) {
-        SCOPED_TRACE(c.style);
-        CWnd window;
-        ASSERT_TRUE(window.CreateEx(0, "CoreGeometryWindow", "", c.style, CRect(10, 10, 210, 110), nullptr, 0));
-        EXPECT_EQ(windowRect(window), CRect(10, 10, 210, 110));
-        EXPECT_EQ(clientRect(window), c.client);
-    }
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, "CoreGeometryWindow", "", GetParam().style, CRect(10, 10, 210, 110), nullptr, 0));
+    EXPECT_EQ(windowRect(window), CRect(10, 10, 210, 110));
+    EXPECT_EQ(clientRect(window), GetParam().client);
 }
+
+const FrameCase frames[] = {
+    { "caption", WS_POPUP | WS_CAPTION, { 0, 0, 194, 71 } },
+    { "thickFrame", WS_POPUP | WS_THICKFRAME, { 0, 0, 194, 94 } },
+    { "border", WS_POPUP | WS_BORDER, { 0, 0, 198, 98 } },
+    { "none", WS_POPUP, { 0, 0, 200, 100 } },
+};
+INSTANTIATE_TEST_SUITE_P(Styles, FramePerStyleTest, testing::ValuesIn(frames),
+                         [](const testing::TestParamInfo<FrameCase>& row) { return std::string(row.param.name); });
 
 TEST_F(GeometryTest, ChildrenLiveInTheirParentsClientCoordinates)
 {
@@ -120,24 +134,27 @@ struct PositionCase {
     CRect childRect;
 };
 
-TEST_F(GeometryTest, SetWindowPosKeepsWhatItsFlagsSay)
+std::ostream& operator<<(std::ostream& out, const PositionCase& c) { return out << c.name; }
+
+using SetWindowPosTest = GeometryRowTest<PositionCase>;
+
+TEST_P(SetWindowPosTest, KeepsWhatItsFlagsSay)
 {
-    const std::vector<PositionCase> cases = {
-        { "move and size", SWP_NOZORDER, { 50, 60, 350, 260 }, { 50, 60, 350, 260 } },
-        { "size only", SWP_NOZORDER | SWP_NOMOVE, { 100, 80, 400, 280 }, { 10, 20, 310, 220 } },
-        { "move only", SWP_NOZORDER | SWP_NOSIZE, { 50, 60, 650, 460 }, { 50, 60, 150, 80 } },
-        { "neither", SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE, { 100, 80, 700, 480 }, { 10, 20, 110, 40 } },
-    };
-    for (const PositionCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        top.SetWindowPos(nullptr, 100, 80, 600, 400, SWP_NOZORDER);
-        child.SetWindowPos(nullptr, 10, 20, 100, 20, SWP_NOZORDER);
-        EXPECT_TRUE(top.SetWindowPos(nullptr, 50, 60, 300, 200, c.flags));
-        EXPECT_TRUE(child.SetWindowPos(nullptr, 50, 60, 300, 200, c.flags));
-        EXPECT_EQ(windowRect(top), c.topRect);
-        EXPECT_EQ(placeInTop(child), c.childRect);
-    }
+    const PositionCase& c = GetParam();
+    EXPECT_TRUE(top.SetWindowPos(nullptr, 50, 60, 300, 200, c.flags));
+    EXPECT_TRUE(child.SetWindowPos(nullptr, 50, 60, 300, 200, c.flags));
+    EXPECT_EQ(windowRect(top), c.topRect);
+    EXPECT_EQ(placeInTop(child), c.childRect);
 }
+
+const PositionCase positions[] = {
+    { "moveAndSize", SWP_NOZORDER, { 50, 60, 350, 260 }, { 50, 60, 350, 260 } },
+    { "sizeOnly", SWP_NOZORDER | SWP_NOMOVE, { 100, 80, 400, 280 }, { 10, 20, 310, 220 } },
+    { "moveOnly", SWP_NOZORDER | SWP_NOSIZE, { 50, 60, 650, 460 }, { 50, 60, 150, 80 } },
+    { "neither", SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE, { 100, 80, 700, 480 }, { 10, 20, 110, 40 } },
+};
+INSTANTIATE_TEST_SUITE_P(Flags, SetWindowPosTest, testing::ValuesIn(positions),
+                         [](const testing::TestParamInfo<PositionCase>& row) { return std::string(row.param.name); });
 
 TEST_F(GeometryTest, MoveWindowPlacesTheOuterRectangle)
 {
@@ -151,27 +168,25 @@ TEST_F(GeometryTest, MoveWindowPlacesTheOuterRectangle)
 // The parent's size handler runs inside the resize, so what it does to its
 // children is done when SetWindowPos returns, shown or hidden; the event
 // loop brings no second message for the same size.
-TEST_F(GeometryTest, TheSizeHandlerRunsInsideTheResize)
+TEST_P(ShownOrHiddenTest, TheSizeHandlerRunsInsideTheResize)
 {
-    for (bool shown : { false, true }) {
-        SCOPED_TRACE(shown ? "shown" : "hidden");
-        top.ShowWindow(shown ? SW_SHOW : SW_HIDE);
-        winsys::test::processEvents();
-        top.sizes.clear();
-        std::vector<CRect> clientsSeen;
-        top.onSize = [&](SizedWindow& w) {
-            clientsSeen.push_back(clientRect(w));
-            second.MoveWindow(CRect(0, 0, clientRect(w).Width(), 10));
-        };
-        top.SetWindowPos(nullptr, 0, 0, 600, 450 + (shown ? 10 : 0), SWP_NOZORDER | SWP_NOMOVE);
-        const CSize expected(594, 421 + (shown ? 10 : 0));
-        ASSERT_EQ(top.sizes, std::vector<CSize> { expected });
-        EXPECT_EQ(clientsSeen, std::vector<CRect> { CRect(CPoint(0, 0), expected) });
-        EXPECT_EQ(placeInTop(second), CRect(0, 0, 594, 10));
-        winsys::test::processEvents();
-        EXPECT_EQ(top.sizes.size(), 1u);
-        top.onSize = nullptr;
-    }
+    const bool shown = GetParam();
+    top.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    winsys::test::processEvents();
+    top.sizes.clear();
+    std::vector<CRect> clientsSeen;
+    top.onSize = [&](SizedWindow& w) {
+        clientsSeen.push_back(clientRect(w));
+        second.MoveWindow(CRect(0, 0, clientRect(w).Width(), 10));
+    };
+    top.SetWindowPos(nullptr, 0, 0, 600, 450 + (shown ? 10 : 0), SWP_NOZORDER | SWP_NOMOVE);
+    const CSize expected(594, 421 + (shown ? 10 : 0));
+    ASSERT_EQ(top.sizes, std::vector<CSize> { expected });
+    EXPECT_EQ(clientsSeen, std::vector<CRect> { CRect(CPoint(0, 0), expected) });
+    EXPECT_EQ(placeInTop(second), CRect(0, 0, 594, 10));
+    winsys::test::processEvents();
+    EXPECT_EQ(top.sizes.size(), 1u);
+    top.onSize = nullptr;
 }
 
 TEST_F(GeometryTest, ANewWindowGetsItsSizeAtOnce)
