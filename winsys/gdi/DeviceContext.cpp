@@ -35,12 +35,12 @@ DeviceContext::DeviceContext(int logPixelsValue, qreal pixelRatioValue)
     for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
                                    static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
         ++object->selections;
-    liveSurfaces().add(this);
+    m_handle = static_cast<HDC>(liveSurfaces().add(this));
 }
 
 DeviceContext::~DeviceContext()
 {
-    liveSurfaces().remove(this);
+    liveSurfaces().remove(m_handle);
     for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
                                    static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
         --object->selections;

@@ -27,7 +27,7 @@ public:
     ~DeviceContext();
 
     static DeviceContext* find(HDC handle);
-    HDC handle() { return reinterpret_cast<HDC>(this); }
+    HDC handle() const { return m_handle; }
 
     // The CDC that owns the surface, or else one the surface keeps for itself.
     CDC* wrapper();
@@ -83,6 +83,7 @@ private:
     QPainter* m_painter = nullptr;
     QRect m_clip;
     std::unique_ptr<CDC> m_ownWrapper;
+    HDC m_handle = nullptr;
 };
 
 }

@@ -17,13 +17,13 @@ HandleTable<GdiObjectData>& liveObjects()
 
 GdiObjectData::GdiObjectData(GdiKind kind)
     : m_kind(kind)
+    , m_handle(liveObjects().add(this))
 {
-    liveObjects().add(this);
 }
 
 GdiObjectData::~GdiObjectData()
 {
-    liveObjects().remove(this);
+    liveObjects().remove(m_handle);
     // Wrappers must not delete the object again or keep its dead handle.
     if (attached)
         attached->m_hObject = nullptr;

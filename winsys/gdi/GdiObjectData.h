@@ -8,8 +8,7 @@ namespace winsys {
 
 enum class GdiKind { Pen, Brush, Font, Bitmap };
 
-// What a pen, brush, font or bitmap handle points to. The handle is the
-// address of this base part.
+// What a pen, brush, font or bitmap handle stands for.
 class GdiObjectData {
 public:
     explicit GdiObjectData(GdiKind kind);
@@ -18,7 +17,7 @@ public:
     virtual ~GdiObjectData();
 
     GdiKind kind() const { return m_kind; }
-    HGDIOBJ handle() { return this; }
+    HGDIOBJ handle() const { return m_handle; }
 
     // Returns the live object of the handle, or null.
     static GdiObjectData* find(HGDIOBJ handle);
@@ -55,6 +54,7 @@ private:
     CGdiObject* ownWrapper();
 
     GdiKind m_kind;
+    HGDIOBJ m_handle;
     std::unique_ptr<CGdiObject> m_ownWrapper;
 };
 

@@ -1,24 +1,36 @@
 #pragma once
 
-#include <unordered_set>
+#include <cstdint>
+#include <unordered_map>
 
 namespace winsys {
 
-// The set of live objects of one kind, so that a handle can be checked
+// A handle value that no drawing object or icon has had before: handles are
+// serial numbers, as window handles are, so that a stale handle never finds
+// a newer object that the allocator put at the same address.
+std::uintptr_t newDrawingHandle();
+
+// The live objects of one kind by handle, so that a handle can be checked
 // before it is used: a stale or foreign handle is refused, not followed.
 template<typename T>
 class HandleTable {
 public:
-    void add(T* object) { m_live.insert(object); }
-    void remove(T* object) { m_live.erase(object); }
+    // Registers the object under a new handle and returns the handle.
+    void* add(T* object)
+    {
+        const std::uintptr_t value = newDrawingHandle();
+        m_live.emplace(value, object);
+        return reinterpret_cast<void*>(value);
+    }
+    void remove(const void* handle) { m_live.erase(reinterpret_cast<std::uintptr_t>(handle)); }
     T* find(const void* handle) const
     {
-        auto found = m_live.find(static_cast<T*>(const_cast<void*>(handle)));
-        return found == m_live.end() ? nullptr : *found;
+        auto found = m_live.find(reinterpret_cast<std::uintptr_t>(handle));
+        return found == m_live.end() ? nullptr : found->second;
     }
 
 private:
-    std::unordered_set<T*> m_live;
+    std::unordered_map<std::uintptr_t, T*> m_live;
 };
 
 }

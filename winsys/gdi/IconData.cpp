@@ -28,12 +28,12 @@ IconData::IconData(std::vector<QImage> images, QSize iconSize, bool isShared)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     std::sort(m_images.begin(), m_images.end(),
               [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
-    liveIcons().add(this);
+    m_handle = static_cast<HICON>(liveIcons().add(this));
 }
 
 IconData::~IconData()
 {
-    liveIcons().remove(this);
+    liveIcons().remove(m_handle);
 }
 
 IconData* IconData::find(HICON handle)

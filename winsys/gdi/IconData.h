@@ -20,7 +20,7 @@ public:
     ~IconData();
 
     static IconData* find(HICON handle);
-    HICON handle() { return reinterpret_cast<HICON>(this); }
+    HICON handle() const { return m_handle; }
 
     // An image of exactly that many device pixels, from the closest size the icon has.
     QImage imageFor(QSize devicePixels) const;
@@ -31,6 +31,7 @@ public:
 
 private:
     std::vector<QImage> m_images;
+    HICON m_handle = nullptr;
 };
 
 }

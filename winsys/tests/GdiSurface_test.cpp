@@ -78,6 +78,26 @@ TEST(SelectObjectTest, BitmapGoesIntoOneMemorySurfaceAtATime)
 
 // The banner's paint: compose in a memory surface with a compatible bitmap,
 // copy it in one go, put everything back.
+// A new object that the allocator puts where a deleted one lived gets a
+// handle of its own, so the deleted one's handle stays dead.
+TEST(HandleTest, AStaleHandleNeverFindsANewerObject)
+{
+    HGDIOBJ stale = nullptr;
+    {
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateBitmap(4, 4, 1, 32, nullptr));
+        stale = bitmap.m_hObject;
+    }
+    for (int i = 0; i < 8; ++i) {
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateBitmap(4, 4, 1, 32, nullptr));
+        EXPECT_NE(bitmap.m_hObject, stale);
+        BITMAP description;
+        EXPECT_EQ(GetObject(stale, sizeof description, &description), 0);
+        EXPECT_FALSE(DeleteObject(stale));
+    }
+}
+
 TEST(BitBltTest, CopiesFromAMemorySurfaceToTheTarget)
 {
     CImageDC window(20, 10);
