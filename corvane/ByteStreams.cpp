@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <poll.h>
 #include <unistd.h>
 
 std::size_t FdSource::read(char* data, std::size_t size)
@@ -19,9 +20,14 @@ void FdSink::write(std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
-        if (n >= 0)
+        if (n >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
-        else if (errno != EINTR)
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd ready { m_fd, POLLOUT, 0 };
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
+                throw WriteError(errno);
+        } else if (errno != EINTR) {
             throw WriteError(errno);
+        }
     }
 }

@@ -27,6 +27,8 @@ class ByteSink {
 public:
     virtual ~ByteSink() = default;
     virtual void write(std::string_view bytes) = 0;
+    // Writes out whatever the sink holds back; most hold nothing back.
+    virtual void flush() { }
 };
 
 // An open file descriptor, not owned.
@@ -39,7 +41,8 @@ private:
     int m_fd;
 };
 
-// An open file descriptor, not owned. Each write goes out at once.
+// An open file descriptor, not owned. Each write goes out at once; on a
+// descriptor in non-blocking mode it waits until the reader makes room.
 class FdSink : public ByteSink {
 public:
     explicit FdSink(int fd) : m_fd(fd) { }

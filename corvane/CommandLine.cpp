@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Escapes.h"
+#include "TokenScanner.h"
 
 // GCC sees a possible null pointer in the library's own typed_value::notify,
 // which any_cast guards; the library is not ours to change.
@@ -63,10 +64,17 @@ std::string helpText(const po::options_description& visible)
             "A token is a longest run of bytes that are not delimiters; each yields one\n"
             "value, 0 when it is no number. A token that does not read cleanly is reported\n"
             "as FILE:LINE:COLUMN: reason: token, with lines ended by a line feed and\n"
-            "columns counted in bytes from 1.\n"
+            "columns counted in bytes from 1. The name and the token are escaped, and\n"
+            "a token longer than "
+         << escapes::maxShown
+         << " bytes is cut there, \"...\" marking the cut; a --csv\n"
+            "source longer than "
+         << TokenScanner::defaultLongTokenBytes
+         << " bytes is cut and marked the same way.\n"
             "\n"
             "Exit status: 0 on success, 1 when --invalid=fail or abort met a reported\n"
-            "token, 2 on a usage error or a file that could not be read.\n";
+            "token, 2 on a usage error, a file that could not be read, a failed write\n"
+            "or too little memory.\n";
     return text.str();
 }
 

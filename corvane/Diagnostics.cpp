@@ -2,6 +2,7 @@
 
 #include "Escapes.h"
 
+#include <charconv>
 #include <string>
 
 std::string_view problemOf(const ScannedToken& token, unsigned base)
@@ -20,27 +21,46 @@ std::string_view problemOf(const ScannedToken& token, unsigned base)
     return {};
 }
 
+namespace {
+
+void appendNumber(std::string& out, std::uint64_t number)
+{
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
 bool Diagnostics::reportToken(std::string_view file, TextPosition where, std::string_view reason,
                               const ScannedToken& token)
 {
     if (m_policy == InvalidPolicy::Ignore)
         return true;
     ++m_reported;
-    std::string line(file);
-    line += ':' + std::to_string(where.line) + ':' + std::to_string(where.column) + ": ";
-    line += reason;
-    line += ": ";
-    line += escapes::show(token.text, token.length);
-    line += '\n';
+    // One line kept from report to report, so that a report costs no allocation.
+    m_line.clear();
+    escapes::appendEscaped(m_line, file);
+    m_line += ':';
+    appendNumber(m_line, where.line);
+    m_line += ':';
+    appendNumber(m_line, where.column);
+    m_line += ": ";
+    m_line += reason;
+    m_line += ": ";
+    escapes::appendShown(m_line, token.text, token.length);
+    m_line += '\n';
     m_progress.clear();
-    m_err.write(line);
+    m_err.write(m_line);
     m_stopped = m_policy == InvalidPolicy::Abort;
     return !m_stopped;
 }
 
 void Diagnostics::reportFile(std::string_view file, std::string_view reason)
 {
-    message(std::string(file) + ": " + std::string(reason));
+    std::string text;
+    escapes::appendEscaped(text, file);
+    message(text + ": " + std::string(reason));
 }
 
 void Diagnostics::message(std::string_view text)

@@ -7,6 +7,7 @@
 #include "TokenScanner.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Why a token does not read cleanly in the given base (2 for binary), or an
@@ -20,11 +21,11 @@ public:
     Diagnostics(InvalidPolicy policy, ByteSink& err, Progress& progress)
         : m_policy(policy), m_err(err), m_progress(progress) { }
 
-    // Reports a token as FILE:LINE:COLUMN: reason: token. Returns false when
-    // the policy says to stop.
+    // Reports a token as FILE:LINE:COLUMN: reason: token, the file's name and
+    // the token escaped. Returns false when the policy says to stop.
     bool reportToken(std::string_view file, TextPosition where, std::string_view reason, const ScannedToken& token);
 
-    // Reports a file that cannot be read, with the system's reason.
+    // Reports a file that cannot be read, its name escaped, with the system's reason.
     void reportFile(std::string_view file, std::string_view reason);
 
     // Any other message, prefixed with the program's name.
@@ -44,4 +45,5 @@ private:
     Progress& m_progress;
     std::uint64_t m_reported = 0;
     bool m_stopped = false;
+    std::string m_line;
 };

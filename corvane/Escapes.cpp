@@ -52,29 +52,45 @@ std::string unescape(std::string_view text)
     return out;
 }
 
-std::string show(std::string_view text, std::uint64_t length)
+void appendEscaped(std::string& out, std::string_view text)
 {
     static constexpr char hexDigits[] = "0123456789abcdef";
-    std::string out;
-    for (char c : text.substr(0, maxShown)) {
+    // Room for the longest form of every byte, cut back to what was written.
+    const std::size_t start = out.size();
+    out.resize(start + 4 * text.size());
+    char* to = out.data() + start;
+    for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
+        case '\\': *to++ = '\\'; *to++ = '\\'; break;
+        case '\t': *to++ = '\\'; *to++ = 't'; break;
+        case '\n': *to++ = '\\'; *to++ = 'n'; break;
+        case '\r': *to++ = '\\'; *to++ = 'r'; break;
         default:
             if (byte >= 0x20 && byte < 0x7F) {
-                out.push_back(c);
+                *to++ = c;
             } else {
-                out += "\\x";
-                out.push_back(hexDigits[byte >> 4]);
-                out.push_back(hexDigits[byte & 0xF]);
+                *to++ = '\\';
+                *to++ = 'x';
+                *to++ = hexDigits[byte >> 4];
+                *to++ = hexDigits[byte & 0xF];
             }
         }
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+void appendShown(std::string& out, std::string_view text, std::uint64_t length)
+{
+    appendEscaped(out, text.substr(0, maxShown));
     if (length > maxShown)
         out += "...";
+}
+
+std::string show(std::string_view text, std::uint64_t length)
+{
+    std::string out;
+    appendShown(out, text, length);
     return out;
 }
 

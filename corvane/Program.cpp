@@ -3,11 +3,13 @@
 #include "CommandLine.h"
 #include "Conversion.h"
 #include "Diagnostics.h"
+#include "ErrorStream.h"
 #include "Progress.h"
 #include "Version.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -47,10 +49,10 @@ private:
     int m_fd;
 };
 
-int convertAll(const Settings& settings, ProgramStreams& streams)
+int convertAll(const Settings& settings, const ProgramStreams& streams, ByteSink& error)
 {
-    Progress progress(streams.error, streams.errorIsTerminal);
-    Diagnostics diagnostics(settings.invalid, streams.error, progress);
+    Progress progress(error, streams.errorIsTerminal && !streams.outputIsTerminal);
+    Diagnostics diagnostics(settings.invalid, error, progress);
     Conversion conversion(settings, streams.output, diagnostics, progress);
     bool unreadable = false;
 
@@ -82,27 +84,34 @@ int convertAll(const Settings& settings, ProgramStreams& streams)
     return diagnostics.failed() ? exitFailed : 0;
 }
 
+int run(const std::vector<std::string>& args, const ProgramStreams& streams, ByteSink& error)
+{
+    const CommandLine commandLine = parseCommandLine(args);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help: streams.output.write(commandLine.message); return 0;
+    case CommandLine::Action::Version: streams.output.write("corvane (Corvane) " CORVANE_VERSION "\n"); return 0;
+    case CommandLine::Action::UsageError:
+        error.write("corvane: " + commandLine.message + "\nTry 'corvane --help' for more information.\n");
+        return exitTrouble;
+    case CommandLine::Action::Convert: break;
+    }
+    return convertAll(commandLine.settings, streams, error);
+}
+
 } // namespace
 
 int runProgram(const std::vector<std::string>& args, ProgramStreams& streams)
 {
-    const CommandLine commandLine = parseCommandLine(args);
+    ErrorStream error(streams.error, streams.errorIsTerminal);
+    int status = exitTrouble;
     try {
-        switch (commandLine.action) {
-        case CommandLine::Action::Help: streams.output.write(commandLine.message); return 0;
-        case CommandLine::Action::Version: streams.output.write("corvane (Corvane) " CORVANE_VERSION "\n"); return 0;
-        case CommandLine::Action::UsageError:
-            streams.error.write("corvane: " + commandLine.message + "\nTry 'corvane --help' for more information.\n");
-            return exitTrouble;
-        case CommandLine::Action::Convert: break;
-        }
-        return convertAll(commandLine.settings, streams);
+        status = run(args, streams, error);
     } catch (const WriteError& e) {
-        try {
-            streams.error.write(std::string("corvane: write error: ") + e.code().message() + "\n");
-        } catch (const WriteError&) {
-            // Nothing is left to tell it on.
-        }
-        return exitTrouble;
+        error.write(std::string("corvane: write error: ") + e.code().message() + "\n");
+    } catch (const std::bad_alloc&) {
+        error.write("corvane: out of memory\n");
     }
+    error.flush();
+    // Messages that could not be written leave the run in trouble, though its output is whole.
+    return error.failed() ? exitTrouble : status;
 }

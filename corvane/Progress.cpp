@@ -1,5 +1,7 @@
 #include "Progress.h"
 
+#include "Escapes.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,7 +18,8 @@ std::string mebibytes(std::uint64_t bytes)
 void Progress::startFile(std::string_view name, std::optional<std::uint64_t> size)
 {
     clear();
-    m_name = name;
+    m_name.clear();
+    escapes::appendEscaped(m_name, name);
     m_size = size;
     m_lastDraw = {};
 }
@@ -38,6 +41,7 @@ void Progress::clear()
         return;
     m_shown = false;
     m_terminal.write("\r\x1b[K");
+    m_terminal.flush();
 }
 
 void Progress::draw(std::uint64_t done)
@@ -49,5 +53,6 @@ void Progress::draw(std::uint64_t done)
     else
         line += mebibytes(done);
     m_terminal.write(line);
+    m_terminal.flush();
     m_shown = true;
 }

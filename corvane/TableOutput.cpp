@@ -55,7 +55,11 @@ void TableOutput::addCsvRow(std::string_view file, TextPosition where, const Sca
 {
     appendField(file);
     m_text += ',' + std::to_string(where.line) + ',' + std::to_string(where.column) + ',';
-    appendField(token.text);
+    // The scanner keeps only the first bytes of a long token; "..." marks the cut, as in reports.
+    if (token.length > token.text.size())
+        appendField(std::string(token.text) + "...");
+    else
+        appendField(token.text);
     for (const Column& column : columns) {
         m_text += ',';
         appendForm(token.read.value, column.kind);

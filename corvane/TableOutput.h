@@ -13,7 +13,8 @@
 // octal and binary, under a header line. As a table the forms are
 // right-aligned in columns wide enough for any value; as comma-separated
 // values each row starts with the file, line, column and source text of the
-// value's token. The forms are the engine's.
+// value's token, whose first TokenScanner::defaultLongTokenBytes bytes are
+// kept, followed by "..." when it is longer. The forms are the engine's.
 class TableOutput {
 public:
     TableOutput(bool csv, ByteSink& out);

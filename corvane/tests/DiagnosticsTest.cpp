@@ -42,6 +42,19 @@ INSTANTIATE_TEST_SUITE_P(Files, PlaceTest, testing::Values(
     PlaceCase { "after an empty line", "\n\n   0x", { },
                 place + ":3:4: 0x without digits: 0x\n" }));
 
+// A name that holds a line feed or a terminal's escape could forge a report,
+// so names are escaped as tokens are, though never cut.
+TEST(PlaceTest, EscapesTheFilesName)
+{
+    const std::string forged = "bad\nname:1:1: fake\x1b[2J" + std::string(40, 'n');
+    const std::string shown = "bad\\nname:1:1: fake\\x1b[2J" + std::string(40, 'n');
+    const std::string file = writeTempFile(forged, "zz");
+    const ProgramRun run = runCorvane({ file, tempFolder() + "/missing\n" });
+    EXPECT_EQ(run.err, tempFolder() + "/" + shown + ":1:1: no digits: zz\n" +
+                           "corvane: " + tempFolder() + "/missing\\n: No such file or directory\n" +
+                           "corvane: 1 of 1 token reported\n");
+}
+
 struct ReasonCase {
     std::string token;
     const char* from;

@@ -36,11 +36,20 @@ private:
 
 class StringSink : public ByteSink {
 public:
-    explicit StringSink(std::string& text) : m_text(text) { }
-    void write(std::string_view bytes) override { m_text += bytes; }
+    StringSink(std::string& text, std::size_t& writes, int fails) : m_text(text), m_writes(writes), m_fails(fails) { }
+
+    void write(std::string_view bytes) override
+    {
+        if (m_fails != 0)
+            throw WriteError(m_fails);
+        ++m_writes;
+        m_text += bytes;
+    }
 
 private:
     std::string& m_text;
+    std::size_t& m_writes;
+    int m_fails;
 };
 
 } // namespace
@@ -48,11 +57,17 @@ private:
 ProgramRun runCorvane(const std::vector<std::string>& args, std::string_view input,
                       const std::vector<std::size_t>& pieces)
 {
+    return runCorvaneWith(args, input, { .pieces = pieces });
+}
+
+ProgramRun runCorvaneWith(const std::vector<std::string>& args, std::string_view input, const StreamSetup& setup)
+{
     ProgramRun run;
-    PieceSource source(input, pieces);
-    StringSink out(run.out);
-    StringSink err(run.err);
-    ProgramStreams streams { source, out, err, false };
+    PieceSource source(input, setup.pieces);
+    std::size_t outWrites = 0;
+    StringSink out(run.out, outWrites, 0);
+    StringSink err(run.err, run.errWrites, setup.errorFails);
+    ProgramStreams streams { source, out, err, setup.errorIsTerminal, setup.outputIsTerminal };
     run.status = runProgram(args, streams);
     return run;
 }

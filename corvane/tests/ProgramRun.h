@@ -13,10 +13,21 @@ struct ProgramRun {
     int status = -1;
     std::string out;
     std::string err;
+    std::size_t errWrites = 0; // writes that reached standard error
 };
 
 ProgramRun runCorvane(const std::vector<std::string>& args, std::string_view input = {},
                       const std::vector<std::size_t>& pieces = {});
+
+// The same with standard streams set up as a terminal or failing.
+struct StreamSetup {
+    std::vector<std::size_t> pieces = {};
+    bool errorIsTerminal = false;
+    bool outputIsTerminal = false;
+    int errorFails = 0; // the error number every write on standard error fails with, or 0
+};
+
+ProgramRun runCorvaneWith(const std::vector<std::string>& args, std::string_view input, const StreamSetup& setup);
 
 // A file in a fresh temporary folder, removed with the folder at exit.
 std::string writeTempFile(const std::string& name, std::string_view content);

@@ -1,6 +1,7 @@
 # Runs the corvane program once and checks its exit status and output.
 # -DCORVANE=program -DARGS=a|b|c [-DINPUT=file] [-DOUTPUT_FILE=file]
-# -DSTATUS=n [-DOUT=exact standard output] [-DERR=regular expression]
+# [-DERROR_FILE=file] -DSTATUS=n [-DOUT=exact standard output]
+# [-DERR=regular expression]
 # The arguments are split at | because a ; would split them in add_test already.
 string(REPLACE "|" ";" args "${ARGS}")
 if(DEFINED INPUT)
@@ -11,7 +12,12 @@ if(DEFINED OUTPUT_FILE)
 else()
   set(output OUTPUT_VARIABLE out)
 endif()
-execute_process(COMMAND ${CORVANE} ${args} ${input} ${output} ERROR_VARIABLE err RESULT_VARIABLE status)
+if(DEFINED ERROR_FILE)
+  set(error ERROR_FILE ${ERROR_FILE})
+else()
+  set(error ERROR_VARIABLE err)
+endif()
+execute_process(COMMAND ${CORVANE} ${args} ${input} ${output} ${error} RESULT_VARIABLE status)
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, not ${STATUS}; standard error:\n${err}")
 endif()

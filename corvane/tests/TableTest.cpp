@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "TokenScanner.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ TEST(TableTest, WritesCommaSeparatedRowsWithEachTokensPlaceAndText)
 TEST(TableTest, HasOnlyTheHeaderForNoTokens)
 {
     EXPECT_EQ(runCorvane({ "--all", "--csv" }, ",,").out, "file,line,column,source,dec,hex,oct,bin\n");
+}
+
+// The scanner keeps the first bytes of a long token: the source field marks
+// the cut as a report does.
+TEST(TableTest, MarksTheCutOfALongTokensSource)
+{
+    const std::string whole(TokenScanner::defaultLongTokenBytes, 'g');
+    const std::string longer = whole + "gg";
+    const ProgramRun run = runCorvane({ "--all", "--csv", "-f", "dec" }, whole + "\n" + longer);
+    const std::string values = ",0,0,0,00000000000000000000000000000000\n";
+    EXPECT_EQ(run.out, "file,line,column,source,dec,hex,oct,bin\n"
+                       "<stdin>,1,1," + whole + values + "<stdin>,2,1," + whole + "..." + values);
 }
 
 } // namespace
