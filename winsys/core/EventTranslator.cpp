@@ -155,6 +155,24 @@ bool EventTranslator::eventFilter(QObject* receiver, QEvent* event)
     }
 }
 
+// A push or radio button's click is a signal rather than an event; it
+// becomes the parent's BN_CLICKED notification.
+void connectClicks(Window& window)
+{
+    if (window.kind != WindowKind::PushButton && window.kind != WindowKind::RadioButton)
+        return;
+    auto* button = static_cast<QAbstractButton*>(window.widget);
+    const HWND handle = window.handle;
+    QObject::connect(button, &QAbstractButton::clicked, button, [button, handle] {
+        const Window* w = findWindow(handle);
+        if (!w || !findWindow(w->parent))
+            return;
+        sendMessageFrom(button, w->parent, WM_COMMAND,
+                        MAKEWPARAM(static_cast<WORD>(w->id), static_cast<WORD>(BN_CLICKED)),
+                        reinterpret_cast<LPARAM>(handle));
+    });
+}
+
 EventTranslator& translator()
 {
     static QPointer<EventTranslator> instance;
@@ -170,6 +188,7 @@ void installTranslator(Window& window)
     window.widget->installEventFilter(&translator());
     if (auto* area = qobject_cast<QAbstractScrollArea*>(window.widget))
         area->viewport()->installEventFilter(&translator());
+    connectClicks(window);
 }
 
 }

@@ -121,22 +121,6 @@ NewWidget makeWidget(const CreateParams& params, QWidget* parentWidget, const Wi
     return {};
 }
 
-void connectNotifications(Window& window)
-{
-    if (window.kind != WindowKind::PushButton && window.kind != WindowKind::RadioButton)
-        return;
-    auto* button = static_cast<QAbstractButton*>(window.widget);
-    const HWND handle = window.handle;
-    QObject::connect(button, &QAbstractButton::clicked, button, [button, handle] {
-        const Window* w = findWindow(handle);
-        if (!w || !findWindow(w->parent))
-            return;
-        sendMessageFrom(button, w->parent, WM_COMMAND,
-                        MAKEWPARAM(static_cast<WORD>(w->id), static_cast<WORD>(BN_CLICKED)),
-                        reinterpret_cast<LPARAM>(handle));
-    });
-}
-
 void collectTree(HWND handle, std::vector<HWND>& tree)
 {
     tree.push_back(handle);
@@ -192,7 +176,6 @@ Window* createWindow(const CreateParams& params)
             widget->setFocusPolicy((params.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     }
     installTranslator(window);
-    connectNotifications(window);
     setWindowText(window, params.text);
     if (params.style & WS_DISABLED)
         widget->setEnabled(false);
