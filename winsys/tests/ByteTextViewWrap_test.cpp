@@ -119,6 +119,16 @@ TEST(WrapIndexTest, FirstLinesNeedOnlyTheStartOfTheText)
     EXPECT_GT(index.estimatedLineCount(), text.size() / 61);
 }
 
+// Before anything is wrapped the guess is one line, whatever the text's size.
+TEST(WrapIndexTest, GuessesOneLineBeforeAnyWrapping)
+{
+    const std::string text = valuesLine(1024 * 1024);
+    WrapIndex index;
+    index.reset(text, layoutOfWidth(61));
+    EXPECT_EQ(index.estimatedLineCount(), 1u);
+    EXPECT_FALSE(index.complete());
+}
+
 struct EditCase {
     const char* label;
     std::size_t pos;
@@ -141,6 +151,26 @@ TEST_P(WrapIndexEditTest, EditGivesTheLinesOfAFreshWrap)
         WrapIndex index;
         index.reset(text, layout);
         index.line(text.size() / 3);
+        const std::size_t pos = std::min(edit.pos, text.size());
+        const std::size_t removed = std::min(edit.removed, text.size() - pos);
+        text.replace(pos, removed, edit.inserted);
+        index.replaced(pos, removed, edit.inserted.size());
+        expectSameLines(index, text, layout);
+    }
+}
+
+// The same edits on an index that has wrapped only the start of the text,
+// so that some of them fall beyond what is wrapped and others before it.
+TEST_P(WrapIndexEditTest, EditOfAPartlyWrappedIndexGivesTheLinesOfAFreshWrap)
+{
+    const EditCase& edit = GetParam();
+    const LineLayout layout = layoutOfWidth(61);
+    for (std::string text : { valuesLine(1200 * 1024) + "\n1; 2\n", digitsWithoutBlanks(2500 * 1024) }) {
+        WrapIndex index;
+        index.reset(text, layout);
+        index.line(40);
+        ASSERT_FALSE(index.complete());
+        ASSERT_LT(index.wrappedBytes(), text.size() / 2);
         const std::size_t pos = std::min(edit.pos, text.size());
         const std::size_t removed = std::min(edit.removed, text.size() - pos);
         text.replace(pos, removed, edit.inserted);
