@@ -4,11 +4,16 @@
 #include "PauseForKey.h"
 #include "RadixConverter.h"
 
+#include <csignal>
 #include <iostream>
 #include <string>
 
 int main()
 {
+    // Output that cannot be written changes nothing, not even for a pipe
+    // whose reader has gone: the program still ends with status 0.
+    std::signal(SIGPIPE, SIG_IGN);
+
     RadixConverter converter;
     const std::string input = "FA1E1FAC, FA1E1FAD";
     converter.parse(input, Hex, ",; :h");
