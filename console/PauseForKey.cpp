@@ -1,52 +1,43 @@
 #include "PauseForKey.h"
 
+#include "KeyMode.h"
+
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-termios savedTerminal;
-
-// A signal that ends the program while it waits must not leave the terminal raw.
-void restoreAndReraise(int signal)
+// Reads one key press. A key that sends several bytes (an arrow or function
+// key, a character of several bytes) sends them in one write, so the rest are
+// on their way by the time the first can be read. Flushing the input drops
+// them, also those the terminal has received but not yet queued for reading,
+// which a non-blocking read would leave behind for the shell.
+void readOneKey(int terminal)
 {
-    tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    char key;
+    while (read(terminal, &key, 1) < 0 && errno == EINTR) { }
+    tcflush(terminal, TCIFLUSH);
 }
 
 } // namespace
 
 void pauseForKey()
 {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
+    if (!isatty(STDIN_FILENO))
         return;
 
     std::fputs("Press any key to continue . . . ", stdout);
     std::fflush(stdout);
 
-    // Non-canonical, without echo, and without signal keys: Ctrl+C and Ctrl+Z
-    // arrive as ordinary bytes and count as the key press.
-    termios raw = savedTerminal;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-
-    const int signals[] = { SIGHUP, SIGTERM, SIGQUIT };
-    for (int s : signals)
-        std::signal(s, restoreAndReraise);
-
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) {
-        char key;
-        while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) { }
-        tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    // Ctrl+C and Ctrl+Z arrive as ordinary bytes and count as the key press.
+    {
+        const KeyMode keyMode(STDIN_FILENO);
+        if (keyMode.entered())
+            readOneKey(STDIN_FILENO);
     }
 
-    for (int s : signals)
-        std::signal(s, SIG_DFL);
     std::fputs("\n", stdout);
     std::fflush(stdout);
 }
