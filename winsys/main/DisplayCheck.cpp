@@ -1,10 +1,14 @@
 #include "main/DisplayCheck.h"
 
+#include "main/PlatformPlugins.h"
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <string_view>
+#include <vector>
 
 namespace winsys {
 
@@ -40,36 +44,91 @@ bool xServerReachable()
     return reachable;
 }
 
-bool waylandReachable()
+std::optional<std::string> xProblem()
 {
-    std::string socket = environment("WAYLAND_DISPLAY");
-    if (socket.empty())
-        return false;
-    if (socket.front() != '/')
-        socket = environment("XDG_RUNTIME_DIR") + "/" + socket;
-    struct stat info {};
-    return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
-}
-
-}
-
-std::optional<std::string> displayProblem()
-{
-    // The platform is the first of QT_QPA_PLATFORM's ';'-separated list, without its ':' options.
-    std::string platform = environment("QT_QPA_PLATFORM");
-    platform = platform.substr(0, platform.find_first_of(";:"));
-    if (!platform.empty() && platform != "xcb" && platform != "wayland")
-        return std::nullopt;
-    if (platform != "xcb" && waylandReachable())
-        return std::nullopt;
-    if (platform == "wayland")
-        return "cannot connect to the Wayland display \"" + environment("WAYLAND_DISPLAY") + "\"";
     const std::string display = environment("DISPLAY");
     if (display.empty())
         return std::string("no display: DISPLAY is not set");
     if (!xServerReachable())
         return "cannot connect to the X display \"" + display + "\"";
     return std::nullopt;
+}
+
+// Looks for the socket that the Wayland client library connects to:
+// WAYLAND_DISPLAY, or wayland-0 when that is not set, in XDG_RUNTIME_DIR
+// unless the name is a path.
+std::optional<std::string> waylandProblem()
+{
+    if (!environment("WAYLAND_SOCKET").empty())
+        return std::nullopt;
+    const std::string name = environment("WAYLAND_DISPLAY");
+    std::string socket = name.empty() ? "wayland-0" : name;
+    if (socket.front() != '/')
+        socket = environment("XDG_RUNTIME_DIR") + "/" + socket;
+    struct stat info {};
+    if (stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
+        return std::nullopt;
+    if (name.empty())
+        return std::string("no Wayland display: WAYLAND_DISPLAY is not set");
+    return "cannot connect to the Wayland display \"" + name + "\"";
+}
+
+std::optional<std::string> platformProblem(const std::string& name, const std::set<std::string>& installed)
+{
+    std::optional<std::string> problem;
+    if (name == "xcb")
+        problem = xProblem();
+    else if (name.starts_with("wayland"))
+        problem = waylandProblem();
+    if (problem || installed.contains(name))
+        return problem;
+    std::string names;
+    for (const std::string& platform : installed)
+        names += (names.empty() ? "" : ", ") + platform;
+    return "the Qt platform \"" + name + "\" is not installed (installed: " + (names.empty() ? "none" : names) + ")";
+}
+
+// The platforms of QT_QPA_PLATFORM in the order Qt tries them: a
+// ';'-separated list of names, each with its ':' options, in any case.
+std::vector<std::string> platformList(const std::string& value)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        const std::size_t end = std::min(value.find(';', start), value.size());
+        std::string name = value.substr(start, end - start);
+        name = name.substr(0, name.find(':'));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!name.empty())
+            names.push_back(name);
+        start = end + 1;
+    }
+    return names;
+}
+
+}
+
+std::optional<std::string> displayProblem()
+{
+    const std::string value = environment("QT_QPA_PLATFORM");
+    if (value.empty()) {
+        if (!environment("WAYLAND_DISPLAY").empty() && !waylandProblem())
+            return std::nullopt;
+        return xProblem();
+    }
+    const std::vector<std::string> names = platformList(value);
+    if (names.empty())
+        return "QT_QPA_PLATFORM \"" + value + "\" names no platform";
+    const std::set<std::string> installed = installedPlatforms();
+    std::string problems;
+    for (const std::string& name : names) {
+        const std::optional<std::string> problem = platformProblem(name, installed);
+        if (!problem)
+            return std::nullopt;
+        problems += (problems.empty() ? "" : "; ") + *problem;
+    }
+    return problems;
 }
 
 }

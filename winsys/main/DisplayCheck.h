@@ -1,15 +1,16 @@
 #pragma once
 
-// Qt ends the program with an abort when its platform cannot reach a
-// display, so the entry point asks first and explains.
+// Qt ends the program with an abort when none of its platforms can start,
+// so the entry point asks first and explains.
 
 #include <optional>
 #include <string>
 
 namespace winsys {
 
-// Why no display is reachable for the platform that Qt would choose, or
-// nothing when one is.
+// Why none of the platforms that Qt would try can show windows (a platform
+// that is not installed, a display that is not set or cannot be reached), or
+// nothing when one can.
 std::optional<std::string> displayProblem();
 
 }

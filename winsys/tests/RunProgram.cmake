@@ -1,7 +1,8 @@
-# Runs PROGRAM with the environment changes in ENV (a list of cmake -E env
-# arguments) and checks its exit code against EXIT and its output against OUTPUT.
+# Runs PROGRAM with the arguments in ARGUMENTS and the environment changes in
+# ENV (a list of cmake -E env arguments) and checks its exit code against
+# EXIT and its output against OUTPUT.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ${ENV} ${PROGRAM}
+  COMMAND ${CMAKE_COMMAND} -E env ${ENV} ${PROGRAM} ${ARGUMENTS}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

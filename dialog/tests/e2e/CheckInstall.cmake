@@ -1,6 +1,6 @@
 # Installs the build tree into a fresh prefix and checks that Corvane_demo
 # lands where Linux desktops look for a program, runs with the user's own
-# rights, and, started without any display, says so and fails.
+# rights, and, started where it cannot show a window, says why and fails.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
 
@@ -32,11 +32,23 @@ if(NOT mode MATCHES "^[0-7][0-7][0-7]$")
   message(FATAL_ERROR "Corvane_demo has the mode ${mode}")
 endif()
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-    ${PREFIX}/bin/Corvane_demo
-  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET TIMEOUT 20)
-if(result EQUAL 0 OR NOT errors MATCHES "no display")
-  message(FATAL_ERROR "Corvane_demo without a display ended with \"${result}\" and said: ${errors}")
-endif()
-message(STATUS "installed into ${PREFIX}; without a display: ${errors}")
+# Without a display, with a platform that is not installed, and on Wayland
+# without a Wayland display, it names what is missing and ends with status 1.
+set(runtime ${PREFIX}/runtime)
+file(MAKE_DIRECTORY ${runtime})
+foreach(case
+    "no display: DISPLAY is not set|--unset=QT_QPA_PLATFORM"
+    "the Qt platform \"nosuch\" is not installed|QT_QPA_PLATFORM=nosuch"
+    "no Wayland display: WAYLAND_DISPLAY is not set|QT_QPA_PLATFORM=wayland")
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 expected_error)
+  list(GET fields 1 setting)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=WAYLAND_SOCKET
+      XDG_RUNTIME_DIR=${runtime} ${setting} ${PREFIX}/bin/Corvane_demo
+    RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET TIMEOUT 20)
+  if(NOT result EQUAL 1 OR NOT errors MATCHES "${expected_error}")
+    message(FATAL_ERROR "Corvane_demo with ${setting} ended with \"${result}\" and said: ${errors}")
+  endif()
+  message(STATUS "installed into ${PREFIX}; with ${setting}: ${errors}")
+endforeach()
