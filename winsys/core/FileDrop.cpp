@@ -53,6 +53,23 @@ Window* dropTarget(Window& window)
     return nullptr;
 }
 
+// The program only reads the files dropped on it, so it takes a drop as a
+// copy, or as a link when that is what the source proposes or all it
+// offers, and never as a move: a source that honours a move would remove
+// the user's file. A drop that offers neither is refused.
+bool acceptAsCopy(QDropEvent& event)
+{
+    const Qt::DropActions offered = event.possibleActions();
+    Qt::DropAction action = event.proposedAction();
+    if ((action != Qt::CopyAction && action != Qt::LinkAction) || !(offered & action))
+        action = offered & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction;
+    if (!(offered & action))
+        return false;
+    event.setDropAction(action);
+    event.accept();
+    return true;
+}
+
 }
 
 std::vector<std::string> localFilesOfUriList(const QByteArray& uriList)
@@ -84,9 +101,7 @@ std::vector<std::string> localFiles(const QMimeData& data)
 
 void acceptDrag(Window& window, QDragMoveEvent& event)
 {
-    if (dropTarget(window) && event.mimeData() && !localFiles(*event.mimeData()).empty())
-        event.acceptProposedAction();
-    else
+    if (!dropTarget(window) || !event.mimeData() || localFiles(*event.mimeData()).empty() || !acceptAsCopy(event))
         event.ignore();
 }
 
@@ -99,7 +114,7 @@ void deliverDrop(QObject* receiver, Window& window, QDropEvent& event)
     }
     auto drop = std::make_unique<Drop>();
     drop->files = localFiles(*event.mimeData());
-    if (drop->files.empty()) {
+    if (drop->files.empty() || !acceptAsCopy(event)) {
         event.ignore();
         return;
     }
@@ -107,7 +122,6 @@ void deliverDrop(QObject* receiver, Window& window, QDropEvent& event)
     const QPoint client = screenToClient(*target, screen);
     drop->point = { client.x(), client.y() };
     drop->inClient = clientRect(*target).PtInRect(drop->point);
-    event.acceptProposedAction();
 
     // The drop lives until DragFinish, and at the latest until the message has been handled.
     liveDrops().push_back(drop.get());

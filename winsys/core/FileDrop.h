@@ -5,6 +5,7 @@
 // layer sets on windows with WS_EX_ACCEPTFILES (a scroll area passes it on to
 // its viewport); the layer then sends WM_DROPFILES to the nearest enclosing
 // window that accepts files, with the local files' names as the file system's bytes.
+// A drop is taken as a copy, or as a link, and never as a move.
 
 #include <winsys/WinTypes.h>
 

@@ -9,7 +9,11 @@
 #include <winsys/CEdit.h>
 #include <winsys/DragDrop.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWindow>
 
 #include <string>
 
@@ -170,6 +174,84 @@ TEST_F(FileDropTest, DragQueryFileCutsTheNameToTheBuffer)
     EXPECT_EQ(cut, "/tmp");
     EXPECT_EQ(length, 11u);
     EXPECT_EQ(beyond, 0u);
+}
+
+// What a drag and its drop ended as, seen from the source.
+struct DragOutcome {
+    Qt::DropAction proposed = Qt::IgnoreAction;
+    bool enterAccepted = false;
+    Qt::DropAction enterAction = Qt::IgnoreAction;
+    bool moveAccepted = false;
+    Qt::DropAction moveAction = Qt::IgnoreAction;
+    bool dropAccepted = false;
+    Qt::DropAction dropAction = Qt::IgnoreAction;
+};
+
+// Drags a file over the window at point, moves it there and drops it, with
+// the actions a source offers and the keys held, which choose the action
+// that the drag proposes.
+DragOutcome dragAndDrop(HWND window, CPoint point, Qt::DropActions offered, Qt::KeyboardModifiers keys)
+{
+    QWidget* top = coretest::widgetOf(window)->window();
+    QWindow* native = top->windowHandle();
+    const QPointF at = top->mapFromGlobal(coretest::widgetOf(window)->mapToGlobal(QPoint(point.x, point.y)));
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), "file:///tmp/moved.txt\r\n");
+    DragOutcome outcome;
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, keys);
+    outcome.proposed = enter.proposedAction();
+    QApplication::sendEvent(native, &enter);
+    outcome.enterAccepted = enter.isAccepted();
+    outcome.enterAction = enter.dropAction();
+    QDragMoveEvent move(at.toPoint(), offered, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(native, &move);
+    outcome.moveAccepted = move.isAccepted();
+    outcome.moveAction = move.dropAction();
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(native, &drop);
+    outcome.dropAccepted = drop.isAccepted();
+    outcome.dropAction = drop.dropAction();
+    return outcome;
+}
+
+struct OfferCase {
+    const char* label;
+    Qt::DropActions offered;
+    Qt::KeyboardModifiers keys;
+    Qt::DropAction proposed;
+    // IgnoreAction for a drop that is refused.
+    Qt::DropAction taken;
+};
+
+// The files stay where they are: a drop is taken as a copy, or as a link,
+// whatever the source proposes, and one that offers neither is refused.
+TEST_F(FileDropTest, ADropIsTakenAsACopyOrALinkAndNeverAsAMove)
+{
+    const OfferCase cases[] = {
+        { "copy", Qt::CopyAction, Qt::NoModifier, Qt::CopyAction, Qt::CopyAction },
+        { "copy or move, move proposed", Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, Qt::MoveAction, Qt::CopyAction },
+        { "all three, move proposed", Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::ShiftModifier, Qt::MoveAction, Qt::CopyAction },
+        { "all three, link proposed", Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::ControlModifier | Qt::ShiftModifier, Qt::LinkAction, Qt::LinkAction },
+        { "link or move, move proposed", Qt::LinkAction | Qt::MoveAction, Qt::ShiftModifier, Qt::MoveAction, Qt::LinkAction },
+        { "move only", Qt::MoveAction, Qt::NoModifier, Qt::MoveAction, Qt::IgnoreAction },
+    };
+    for (const OfferCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        edit.drops.clear();
+        const DragOutcome outcome = dragAndDrop(edit.m_hWnd, CPoint(10, 10), c.offered, c.keys);
+        ASSERT_EQ(outcome.proposed, c.proposed);
+        const bool taken = c.taken != Qt::IgnoreAction;
+        EXPECT_EQ(outcome.enterAccepted, taken);
+        EXPECT_EQ(outcome.moveAccepted, taken);
+        EXPECT_EQ(outcome.dropAccepted, taken);
+        if (taken) {
+            EXPECT_EQ(outcome.enterAction, c.taken);
+            EXPECT_EQ(outcome.moveAction, c.taken);
+            EXPECT_EQ(outcome.dropAction, c.taken);
+        }
+        EXPECT_EQ(edit.drops.size(), taken ? 1u : 0u);
+    }
+    EXPECT_TRUE(dialog.drops.empty());
 }
 
 struct UriCase {
