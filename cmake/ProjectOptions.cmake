@@ -11,10 +11,15 @@ target_compile_options(corvane_warnings INTERFACE
   $<$<BOOL:${CORVANE_WERROR}>:-Werror>)
 
 add_library(corvane_sanitizers INTERFACE)
-if(CORVANE_SANITIZE)
+if(CORVANE_SANITIZE OR CORVANE_FUZZ)
   set(_corvane_san_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})
   target_link_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})
+endif()
+if(CORVANE_FUZZ)
+  # Every library then carries the fuzzers' coverage instrumentation, so the
+  # fuzzers link them as they are; only the fuzzers link libFuzzer itself.
+  target_compile_options(corvane_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 add_library(corvane_options INTERFACE)
