@@ -1,5 +1,7 @@
 #include "Escapes.h"
 
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace escapes {
@@ -14,6 +16,33 @@ int hexValue(char c)
         return (c | 0x20) - 'a' + 10;
     return -1;
 }
+
+// The escaped form of every byte.
+struct Form {
+    std::array<char, 4> text;
+    std::size_t length;
+};
+
+constexpr std::array<Form, 256> forms = [] {
+    constexpr char hexDigits[] = "0123456789abcdef";
+    std::array<Form, 256> table {};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        Form& form = table[byte];
+        const char c = static_cast<char>(byte);
+        switch (c) {
+        case '\\': form = { { '\\', '\\' }, 2 }; break;
+        case '\t': form = { { '\\', 't' }, 2 }; break;
+        case '\n': form = { { '\\', 'n' }, 2 }; break;
+        case '\r': form = { { '\\', 'r' }, 2 }; break;
+        default:
+            if (byte >= 0x20 && byte < 0x7F)
+                form = { { c }, 1 };
+            else
+                form = { { '\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0xF] }, 4 };
+        }
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -54,28 +83,15 @@ std::string unescape(std::string_view text)
 
 void appendEscaped(std::string& out, std::string_view text)
 {
-    static constexpr char hexDigits[] = "0123456789abcdef";
-    // Room for the longest form of every byte, cut back to what was written.
+    // Each byte is copied as four and the end moves on by its form's length,
+    // so that bytes of all kinds take the same path.
     const std::size_t start = out.size();
     out.resize(start + 4 * text.size());
     char* to = out.data() + start;
     for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '\\': *to++ = '\\'; *to++ = '\\'; break;
-        case '\t': *to++ = '\\'; *to++ = 't'; break;
-        case '\n': *to++ = '\\'; *to++ = 'n'; break;
-        case '\r': *to++ = '\\'; *to++ = 'r'; break;
-        default:
-            if (byte >= 0x20 && byte < 0x7F) {
-                *to++ = c;
-            } else {
-                *to++ = '\\';
-                *to++ = 'x';
-                *to++ = hexDigits[byte >> 4];
-                *to++ = hexDigits[byte & 0xF];
-            }
-        }
+        const Form& form = forms[static_cast<unsigned char>(c)];
+        std::memcpy(to, form.text.data(), form.text.size());
+        to += form.length;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
 }

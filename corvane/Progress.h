@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-// A one-line progress display on a terminal: the file's name and how much of
-// it is done, redrawn in place a few times a second. It shows only for a large
+// A one-line progress display on a terminal: the file's name, escaped, and
+// how much of it is done, redrawn in place a few times a second. It shows only for a large
 // input: a file of at least largeInput bytes, or one of unknown size once that
 // much has come. Anything else written to the terminal calls clear() first.
 class Progress {

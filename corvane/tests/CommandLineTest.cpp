@@ -75,4 +75,11 @@ TEST(EscapesTest, UnescapesOptionValues)
     EXPECT_THROW(escapes::unescape(R"(\xg1)"), std::invalid_argument);
 }
 
+TEST(EscapesTest, EscapesAllButPrintableAscii)
+{
+    std::string shown;
+    escapes::appendEscaped(shown, std::string("\0\x1f ~\x7f\x80\xff\t\n\r\\a", 12));
+    EXPECT_EQ(shown, R"(\x00\x1f ~\x7f\x80\xff\t\n\r\\a)");
+}
+
 } // namespace
