@@ -41,6 +41,34 @@ wait_for() {
   return 124
 }
 
+# Runs the command after $1 every tenth of a second until it succeeds, for
+# up to $1 seconds; fails when it never does.
+poll() {
+  local seconds=$1
+  shift
+  for _ in $(seq $(( seconds * 10 ))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Selects all of the edit view's text, copies it, and tells whether the
+# clipboard then holds the expected text.
+copied_text_is() {
+  xdotool windowfocus --sync "$window" mousemove "$ex" "$ey" click 1 key ctrl+a ctrl+c
+  text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$text" = "$1" ]
+}
+
+# Drags from the drag source to the edit view and tells whether the source
+# saw the drop within five seconds.
+drop_on_edit_view() {
+  xdotool mousemove 80 80 mousedown 1 sleep 0.1 mousemove $(( (80 + ex) / 2 )) $(( (80 + ey) / 2 )) \
+    sleep 0.1 mousemove "$ex" "$ey" sleep 0.3 mouseup 1
+  poll 5 grep -q '^drop' "$work/drag.log"
+}
+
 # A screen large enough for the dialog at twice its size; Xvfb picks a free display.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
@@ -61,12 +89,13 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvane_demo$' 
   || fail "no Corvane_demo window appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "Corvane_demo window at $X,$Y, $WIDTH x $HEIGHT at scale $scale"
-# The first paint comes after the window is mapped.
-sleep 1
 
 shot="$out/Corvane_demo.png"
 [ "$scale" = 1 ] || shot="$out/Corvane_demo-scale$scale.png"
-"$screen_check" "$shot" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" || fail "the screen does not show the dialog as laid out (see $shot)"
+# The first paint comes some time after the window is mapped.
+poll 15 "$screen_check" "$shot" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" >/dev/null 2>&1 \
+  || { "$screen_check" "$shot" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" \
+       || fail "the screen does not show the dialog as laid out (see $shot)"; }
 echo "screenshot: $shot"
 
 xdotool windowfocus --sync "$window"
@@ -82,19 +111,25 @@ if [ "$scale" = 1 ]; then
   pids+=($drag_pid)
   timeout 10 xdotool search --sync --onlyvisible --name '^corvane_drag_source$' >/dev/null \
     || fail "the drag source did not appear"
-  sleep 0.3
-  xdotool mousemove 80 80 mousedown 1 sleep 0.1 mousemove $(( (80 + ex) / 2 )) $(( (80 + ey) / 2 )) \
-    sleep 0.1 mousemove "$ex" "$ey" sleep 0.3 mouseup 1
-  # The drag source stays until the edit view has fetched the dropped data.
-  for _ in $(seq 50); do grep -q '^drop' "$work/drag.log" && break; sleep 0.1; done
-  sleep 0.5
-  "$screen_check" "$out/Corvane_demo-dropped.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" >/dev/null \
-    || fail "the dialog lost its layout after the drop (see $out/Corvane_demo-dropped.png)"
-  xdotool windowfocus --sync "$window" mousemove "$ex" "$ey" click 1 sleep 0.2 key ctrl+a ctrl+c
-  sleep 0.3
-  text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$text" = "$expected" ] || fail "after the drop the edit view holds \"$text\", not \"$expected\""
+  # A press that comes before the source can take it starts no drag, so the
+  # gesture is tried again until the source reports a drop.
+  dropped=
+  for _ in 1 2 3; do
+    drop_on_edit_view && { dropped=1; break; }
+  done
+  [ -n "$dropped" ] || fail "no drop reached the drag source"
+  grep -q '^drop accepted' "$work/drag.log" || fail "the edit view refused the drop"
+  # The drag source stays until the edit view has fetched the dropped data;
+  # the conversion is shown once the edit view has read the file.
+  text=
+  poll 10 copied_text_is "$expected" \
+    || fail "after the drop the edit view holds \"$text\", not \"$expected\""
   echo "dropped file converted: $text"
+  # A click ends the selection, so the picture shows the edit view as a user sees it after the drop.
+  xdotool mousemove "$ex" "$ey" click 1
+  dropped_shot="$out/Corvane_demo-dropped.png"
+  poll 10 "$screen_check" "$dropped_shot" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" >/dev/null 2>&1 \
+    || fail "the dialog lost its layout after the drop (see $dropped_shot)"
 fi
 
 xdotool key Return
