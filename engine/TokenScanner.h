@@ -24,9 +24,9 @@ struct ScannedToken {
 //
 // A token that reaches the end of a piece may go on in the next one, so it
 // is copied and kept back until a delimiter or the end of the text ends it.
-// Of a token longer than longTokenBytes only the first longTokenBytes bytes
-// are kept for show, and a short text that reads the same for the value, so
-// memory stays bounded however long a token is.
+// Of a token longer than longTokenBytes (at least 1) only its first
+// longTokenBytes bytes are kept for show, and a short text that reads the
+// same for the value, so memory stays bounded however long a token is.
 //
 // The sink is called as sink(const ScannedToken&) and returns false to stop
 // the scan; feed and finish then return false too. A token's text is valid

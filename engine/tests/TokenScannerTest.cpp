@@ -104,8 +104,9 @@ TEST(TokenScannerTest, GivesTheConvertersTokensAndValuesWhereverThePiecesEnd)
         const std::string text = randomText(random);
         const std::string delimiters = randomDelimiters(random);
         const auto kind = static_cast<RadixKind>(random() % 4);
-        // Small limits make long tokens common, so their shortened reads are checked too.
-        const std::size_t longToken = round % 2 == 0 ? TokenScanner::defaultLongTokenBytes : 1 + random() % 40;
+        // Small limits make long tokens common, so their shortened reads are checked
+        // too; a limit of 0 still shows a token's first byte.
+        const std::size_t longToken = round % 2 == 0 ? TokenScanner::defaultLongTokenBytes : random() % 41;
 
         RadixConverter converter;
         converter.parse(text, kind, delimiters);
@@ -120,7 +121,7 @@ TEST(TokenScannerTest, GivesTheConvertersTokensAndValuesWhereverThePiecesEnd)
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             ASSERT_EQ(scanned.tokens[i].offset, tokens[i].offset);
             ASSERT_EQ(scanned.lengths[i], tokens[i].text.size());
-            ASSERT_EQ(scanned.tokens[i].text, tokens[i].text.substr(0, longToken));
+            ASSERT_EQ(scanned.tokens[i].text, tokens[i].text.substr(0, std::max<std::size_t>(longToken, 1)));
             ASSERT_EQ(scanned.reads[i].status, readWhole(tokens[i].text, kind).status) << tokens[i].text;
         }
     }
