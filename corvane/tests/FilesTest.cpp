@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,10 +17,14 @@ namespace {
 // are still converted, and the run ends with status 2.
 class UnreadableFileTest : public testing::Test {
 protected:
-    void expectSkipped(const std::string& unreadable, const std::string& reason)
+    // beforeRun runs once the readable files are written.
+    void expectSkipped(const std::string& unreadable, const std::string& reason,
+                       const std::function<void()>& beforeRun = {})
     {
         const std::string before = writeTempFile("before.txt", "1");
         const std::string after = writeTempFile("after.txt", "2");
+        if (beforeRun)
+            beforeRun();
         const ProgramRun run = runCorvane({ before, unreadable, after });
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "1\n2");
@@ -35,13 +42,32 @@ TEST_F(UnreadableFileTest, Directory)
     expectSkipped(tempFolder(), "Is a directory");
 }
 
+// Gives up root's rights for good, so that file permissions apply.
+void becomeNobody()
+{
+    constexpr gid_t nogroup = 65534;
+    constexpr uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+        std::_Exit(3);
+}
+
 TEST_F(UnreadableFileTest, NoPermission)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
     const std::string locked = writeTempFile("locked.txt", "3");
     ::chmod(locked.c_str(), 0);
-    expectSkipped(locked, "Permission denied");
+    if (::geteuid() != 0) {
+        expectSkipped(locked, "Permission denied");
+        return;
+    }
+    // Root reads any file, so a child that is nobody runs the program; it
+    // may pass through the folder but not read the locked file.
+    ::chmod(tempFolder().c_str(), 0711);
+    EXPECT_EXIT(
+        {
+            expectSkipped(locked, "Permission denied", becomeNobody);
+            std::_Exit(HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(FilesTest, ReportsFailedReadsAfterTheReportedTokens)

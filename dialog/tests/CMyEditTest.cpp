@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,34 +83,50 @@ TEST_F(CMyEditTest, OnlyTheFirstOfSeveralFilesIsRead)
     EXPECT_EQ(shown(), "16");
 }
 
+// A file that cannot be read, made in the test's folder.
+struct UnreadableCase {
+    const char* name;
+    std::function<std::string(const TempDir&)> make;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) { return out << c.name; }
+
+class CMyEditUnreadableTest : public CMyEditTest, public testing::WithParamInterface<UnreadableCase> { };
+
 // Each file that cannot be read forgets the text of the drop before and
 // shows the empty conversion; none of them blocks or reads forever.
-TEST_F(CMyEditTest, FileThatCannotBeReadShowsTheEmptyText)
+TEST_P(CMyEditUnreadableTest, FileThatCannotBeReadShowsTheEmptyText)
 {
-    const std::string fifo = (m_dir.path() / "fifo").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::string unreadable = "/proc/self/mem";
-    if (::geteuid() != 0) {
-        unreadable = m_dir.write("secret.txt", "12");
-        ::chmod(unreadable.c_str(), 0);
-    }
-    const std::string names[] = {
-        (m_dir.path() / "missing.txt").string(),
-        m_dir.path().string(),
-        fifo,
-        "/dev/zero",
-        unreadable,
-        "/" + std::string(PATH_MAX, 'x'),
-    };
-    const std::string good = m_dir.write("values.txt", "FA1E1FAC");
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name.substr(0, 80));
-        drop({ good });
-        ASSERT_EQ(shown(), "4196278188");
-        drop({ name });
-        EXPECT_EQ(shown(), "");
-        EXPECT_EQ(m_host.m_edit.OriginalText(), "");
-    }
+    const std::string name = GetParam().make(m_dir);
+    drop({ m_dir.write("values.txt", "FA1E1FAC") });
+    ASSERT_EQ(shown(), "4196278188");
+    drop({ name });
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(m_host.m_edit.OriginalText(), "");
 }
+
+const UnreadableCase unreadable[] = {
+    { "missing", [](const TempDir& dir) { return (dir.path() / "missing.txt").string(); } },
+    { "folder", [](const TempDir& dir) { return dir.path().string(); } },
+    { "fifo",
+      [](const TempDir& dir) {
+          const std::string fifo = (dir.path() / "fifo").string();
+          EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+          return fifo;
+      } },
+    { "device", [](const TempDir&) { return std::string("/dev/zero"); } },
+    // Root may read any mode, but not the process's memory from its start.
+    { "noPermission",
+      [](const TempDir& dir) {
+          if (::geteuid() == 0)
+              return std::string("/proc/self/mem");
+          const std::string secret = dir.write("secret.txt", "12");
+          ::chmod(secret.c_str(), 0);
+          return secret;
+      } },
+    { "nameTooLong", [](const TempDir&) { return "/" + std::string(PATH_MAX, 'x'); } },
+};
+INSTANTIATE_TEST_SUITE_P(Files, CMyEditUnreadableTest, testing::ValuesIn(unreadable),
+                         [](const testing::TestParamInfo<UnreadableCase>& row) { return std::string(row.param.name); });
 
 }

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -103,11 +106,24 @@ TEST_F(FileTextTest, NoRegularFileGivesTheEmptyText)
 
 TEST_F(FileTextTest, UnreadableFileGivesTheEmptyText)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads files whatever their permissions";
     std::string name = m_dir.write("secret", "12");
     ASSERT_EQ(::chmod(name.c_str(), 0), 0);
-    EXPECT_EQ(ReadFileText(name), "");
+    if (::geteuid() != 0) {
+        EXPECT_EQ(ReadFileText(name), "");
+        return;
+    }
+    // Root reads any file, so a child that has given up root's rights reads
+    // it; it may pass through the folder but not read the file.
+    ASSERT_EQ(::chmod(m_dir.path().c_str(), 0711), 0);
+    EXPECT_EXIT(
+        {
+            constexpr gid_t nogroup = 65534;
+            constexpr uid_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+                std::_Exit(3);
+            std::_Exit(ReadFileText(name).empty() && errno == EACCES ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // Files under /proc report a size of 0 and still have bytes; /proc/self/mem
