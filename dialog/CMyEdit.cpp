@@ -19,13 +19,21 @@ CMyEdit::~CMyEdit() = default;
 void CMyEdit::ShowConverted()
 {
     SetWindowText("");
-    SetWindowText(ConvertedText().c_str());
+    Show(ConvertedText());
 }
 
 void CMyEdit::ShowOriginal()
 {
     SetWindowText("");
-    SetWindowText(m_text.c_str());
+    Show(m_text);
+}
+
+// A text that the control cannot get the memory for leaves it empty, and
+// the kept text is forgotten, so that both views show the empty conversion.
+void CMyEdit::Show(const std::string& text)
+{
+    if (!::SetWindowText(GetSafeHwnd(), text.c_str()))
+        Forget();
 }
 
 void CMyEdit::OnDropFiles(HDROP hDropInfo)
@@ -44,6 +52,8 @@ void CMyEdit::OnDropFiles(HDROP hDropInfo)
     Default();
 
     CWaitCursor wait;
+    // The text shown goes before the file is read, which may need all the memory there is.
+    SetWindowText("");
     LoadFile(name);
     ShowConverted();
 }

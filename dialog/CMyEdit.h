@@ -22,4 +22,7 @@ protected:
     void OnDropFiles(HDROP hDropInfo);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void Show(const std::string& text);
 };

@@ -2,6 +2,8 @@
 
 #include "FileText.h"
 
+#include <new>
+
 namespace {
 const std::string kDelimiters = ",; :h";
 const std::string kSeparator = "; ";
@@ -15,14 +17,28 @@ void EditViewCore::SetKinds(RadixKind from, RadixKind to)
 
 void EditViewCore::LoadFile(const std::string& name)
 {
-    // The previous text's memory goes before the file is read, so two large
-    // texts are never held at once; clear() alone would keep it.
-    std::string().swap(m_text);
+    // The previous text and the converter's copy of it go before the file is
+    // read, so two large texts are never held at once.
+    Forget();
     m_text = ReadFileText(name);
 }
 
 std::string EditViewCore::ConvertedText()
 {
-    m_converter.parse(m_text, m_fromKind, kDelimiters);
-    return m_converter.format(m_toKind, kSeparator);
+    try {
+        m_converter->parse(m_text, m_fromKind, kDelimiters);
+        return m_converter->format(m_toKind, kSeparator);
+    } catch (const std::bad_alloc&) {
+        // A parse that stops part way leaves the converter with the values of
+        // the text before, so it is made anew.
+        Forget();
+        return {};
+    }
+}
+
+void EditViewCore::Forget()
+{
+    // clear() would keep the memory.
+    std::string().swap(m_text);
+    m_converter.emplace();
 }

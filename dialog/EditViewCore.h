@@ -2,6 +2,7 @@
 
 #include <RadixConverter.h>
 
+#include <optional>
 #include <string>
 
 // What the file-drop edit view keeps and computes, without any window: the
@@ -21,8 +22,14 @@ public:
     void LoadFile(const std::string& name);
 
     // The kept text read in the source kind and written in the target kind,
-    // converted afresh on every call.
+    // converted afresh on every call. A conversion that cannot get its memory
+    // gives the empty text and forgets the kept text, as a file too large to
+    // be read does.
     std::string ConvertedText();
+
+    // Forgets the kept text, and gives back the memory of the text and of
+    // the converter's copy of it and its values.
+    void Forget();
 
     const std::string& OriginalText() const { return m_text; }
 
@@ -30,5 +37,5 @@ protected:
     RadixKind m_fromKind = Hex;
     RadixKind m_toKind = Dec;
     std::string m_text;
-    RadixConverter m_converter;
+    std::optional<RadixConverter> m_converter { std::in_place };
 };

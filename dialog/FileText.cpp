@@ -1,5 +1,7 @@
 #include "FileText.h"
 
+#include "AvailableMemory.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -8,7 +10,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -30,15 +31,12 @@ private:
     int m_fd;
 };
 
-// A file larger than memory and swap together can never be held; asking for
-// that much would fail at best, and where the system grants any request it
-// would end the program when the memory is touched.
+// A file larger than the memory the program can still get is not read:
+// asking for that much would fail at best, and where the system grants any
+// request it would end the program when the memory is touched.
 bool couldHold(std::uint64_t size)
 {
-    struct sysinfo memory { };
-    if (::sysinfo(&memory) != 0)
-        return true;
-    return size <= (std::uint64_t { memory.totalram } + memory.totalswap) * memory.mem_unit;
+    return size <= availableMemory();
 }
 
 constexpr std::size_t kChunk = std::size_t { 1 } << 20;

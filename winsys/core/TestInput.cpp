@@ -4,11 +4,13 @@
 #include "core/SystemMenu.h"
 #include "core/Window.h"
 #include "core/WindowClasses.h"
+#include "core/WindowText.h"
 
 #include <winsys/CBitmap.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -113,6 +115,22 @@ void pressKey(HWND window, Key key)
     case Key::Right:
         code = Qt::Key_Right;
         break;
+    case Key::SelectAll:
+        code = Qt::Key_A;
+        modifiers = Qt::ControlModifier;
+        break;
+    case Key::Copy:
+        code = Qt::Key_C;
+        modifiers = Qt::ControlModifier;
+        break;
+    case Key::Cut:
+        code = Qt::Key_X;
+        modifiers = Qt::ControlModifier;
+        break;
+    case Key::Paste:
+        code = Qt::Key_V;
+        modifiers = Qt::ControlModifier;
+        break;
     }
     QPointer<QWidget> widget = w->widget;
     QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
@@ -121,6 +139,16 @@ void pressKey(HWND window, Key key)
         QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+std::string clipboardText()
+{
+    return toBytes(QGuiApplication::clipboard()->text());
+}
+
+void setClipboardText(const std::string& bytes)
+{
+    QGuiApplication::clipboard()->setText(fromBytes(bytes));
 }
 
 void rightClick(HWND window, POINT point)

@@ -4,6 +4,7 @@
 #include "core/Geometry.h"
 #include "core/Window.h"
 #include "core/WindowLifetime.h"
+#include "core/WindowText.h"
 
 #include <winsys/WindowStyles.h>
 
@@ -78,6 +79,12 @@ int GetDlgCtrlID(HWND window)
 {
     const Window* w = findWindow(window);
     return w ? w->id : 0;
+}
+
+BOOL SetWindowText(HWND window, LPCTSTR text)
+{
+    Window* w = findWindow(window);
+    return w && winsys::setWindowText(*w, text);
 }
 
 BOOL GetWindowRect(HWND window, LPRECT rect)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <new>
 
 namespace winsys {
 
@@ -23,20 +24,27 @@ std::string toBytes(const QString& text)
     return text.toLatin1().toStdString();
 }
 
-void setWindowText(Window& window, const char* text)
+bool setWindowText(Window& window, const char* text)
 {
     if (!text)
         text = "";
     QWidget* widget = window.widget;
-    // An edit control may hold a whole file, so its text is copied once only.
+    // An edit control may hold a whole file, so its text is copied once only,
+    // and a text too large for the memory there is leaves it empty.
     if (window.isChild() && window.kind == WindowKind::Edit) {
-        static_cast<ByteTextView*>(widget)->setText(std::string(text));
-        return;
+        auto* view = static_cast<ByteTextView*>(widget);
+        try {
+            view->setText(std::string(text));
+        } catch (const std::bad_alloc&) {
+            view->setText({});
+            return false;
+        }
+        return true;
     }
     const std::string bytes = text;
     if (!window.isChild()) {
         widget->setWindowTitle(fromBytes(bytes));
-        return;
+        return true;
     }
     switch (window.kind) {
     case WindowKind::PushButton:
@@ -56,6 +64,7 @@ void setWindowText(Window& window, const char* text)
         window.text = bytes;
         break;
     }
+    return true;
 }
 
 std::size_t windowTextLength(const Window& window)

@@ -16,7 +16,9 @@ struct Window;
 QString fromBytes(const std::string& bytes);
 std::string toBytes(const QString& text);
 
-void setWindowText(Window& window, const char* text);
+// False when an edit control cannot get the memory for the text, which
+// leaves it empty.
+bool setWindowText(Window& window, const char* text);
 std::string windowText(const Window& window);
 // The length up to the first NUL, without copying the text.
 std::size_t windowTextLength(const Window& window);

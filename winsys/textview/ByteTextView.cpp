@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 namespace {
 
@@ -252,10 +253,10 @@ bool ByteTextView::editByKey(QKeyEvent* event)
 {
     const std::string_view text = m_text;
     if (event->matches(QKeySequence::Cut)) {
-        copySelection();
-        replaceSelection({});
+        if (copySelection())
+            replaceSelection({});
     } else if (event->matches(QKeySequence::Paste)) {
-        replaceSelection(latin1Bytes(QGuiApplication::clipboard()->text()));
+        paste();
     } else if (event->key() == Qt::Key_Backspace) {
         if (m_anchor == m_caret && !m_readOnly)
             m_anchor = CaretMoves::previous(text, m_caret);
@@ -308,7 +309,12 @@ void ByteTextView::replaceSelection(std::string_view bytes)
     const std::size_t removed = selectionEnd() - start;
     if (removed == 0 && bytes.empty())
         return;
-    m_text.replace(start, removed, bytes);
+    // An edit that the text cannot get the memory for leaves it as it was.
+    try {
+        m_text.replace(start, removed, bytes);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     m_index.replaced(start, removed, bytes.size());
     m_anchor = m_caret = start + bytes.size();
     if (!m_index.complete())
@@ -319,13 +325,31 @@ void ByteTextView::replaceSelection(std::string_view bytes)
     emit textEdited();
 }
 
-void ByteTextView::copySelection() const
+bool ByteTextView::copySelection() const
 {
     if (m_anchor == m_caret)
-        return;
+        return true;
     const std::size_t start = selectionStart();
-    QGuiApplication::clipboard()->setText(
-        QString::fromLatin1(m_text.data() + start, static_cast<qsizetype>(selectionEnd() - start)));
+    // The clipboard's text takes two bytes a character; a selection too large
+    // for the memory there is copies nothing.
+    try {
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(m_text.data() + start, static_cast<qsizetype>(selectionEnd() - start)));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void ByteTextView::paste()
+{
+    std::string bytes;
+    try {
+        bytes = latin1Bytes(QGuiApplication::clipboard()->text());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    replaceSelection(bytes);
 }
 
 void ByteTextView::mousePressEvent(QMouseEvent* event)

@@ -57,7 +57,9 @@ private:
     void moveCaret(std::size_t offset, bool extend);
     void moveCaretByLines(std::ptrdiff_t lines, bool extend);
     void replaceSelection(std::string_view bytes);
-    void copySelection() const;
+    // False when the selection could not be copied.
+    bool copySelection() const;
+    void paste();
 
     void relayout();
     void wrapInBackground();

@@ -20,10 +20,16 @@ void processEvents();
 // A left click at the centre of the window.
 void click(HWND window);
 
-enum class Key { Enter, Escape, Space, AltSpace, Menu, Tab, ShiftTab, Up, Down, Left, Right };
+// SelectAll, Copy, Cut and Paste are the keys Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V.
+enum class Key { Enter, Escape, Space, AltSpace, Menu, Tab, ShiftTab, Up, Down, Left, Right, SelectAll, Copy, Cut, Paste };
 // A key press and release on the window, which passes it to its parents
 // when it does not take it.
 void pressKey(HWND window, Key key);
+// The clipboard's text, each character one byte as in window text ('?' for
+// one beyond Latin-1), and a new text for it.
+std::string clipboardText();
+void setClipboardText(const std::string& bytes);
+
 // A right click at point, in the window's client coordinates.
 void rightClick(HWND window, POINT point);
 

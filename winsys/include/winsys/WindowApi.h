@@ -14,6 +14,9 @@ BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND window);
+// FALSE when there is no such window, or when an edit control cannot get
+// the memory for the text, which leaves it empty.
+BOOL SetWindowText(HWND window, LPCTSTR text);
 
 BOOL GetWindowRect(HWND window, LPRECT rect);
 BOOL GetClientRect(HWND window, LPRECT rect);
