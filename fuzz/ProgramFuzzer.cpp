@@ -202,7 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             forms[k] = formsOf(converter, columnKinds[k], converted);
         for (std::size_t i = 0; i < converted; ++i) {
             expected += "<stdin>," + std::to_string(lines[i]) + ',' + std::to_string(columns[i]) + ',' +
-                        csvField(tokens[i].text.substr(0, TokenScanner::defaultLongTokenBytes));
+                        csvField(tokens[i].text.size() > TokenScanner::defaultLongTokenBytes
+                                     ? std::string(tokens[i].text.substr(0, TokenScanner::defaultLongTokenBytes)) + "..."
+                                     : std::string(tokens[i].text));
             for (const std::vector<std::string>& form : forms)
                 expected += ',' + form[i];
             expected += '\n';

@@ -75,11 +75,35 @@ TEST(EscapesTest, UnescapesOptionValues)
     EXPECT_THROW(escapes::unescape(R"(\xg1)"), std::invalid_argument);
 }
 
+// Both digits of \x in either case, from 0 to f, and the neighbours of the
+// digit ranges, which are not digits.
+TEST(EscapesTest, HexEscapesTakeEveryDigitInEitherCase)
+{
+    EXPECT_EQ(escapes::unescape(R"(\x0a\x09\xfF\xAb\xF0\x90)"), "\n\t\xff\xab\xf0\x90");
+    EXPECT_EQ(escapes::unescape(R"(\x41b)"), "Ab");
+    EXPECT_THROW(escapes::unescape(R"(\x@1)"), std::invalid_argument);
+    EXPECT_THROW(escapes::unescape(R"(\x1`)"), std::invalid_argument);
+    EXPECT_THROW(escapes::unescape(R"(\xG1)"), std::invalid_argument);
+    EXPECT_THROW(escapes::unescape(R"(\x1g)"), std::invalid_argument);
+    EXPECT_THROW(escapes::unescape(R"(\x/1)"), std::invalid_argument);
+    EXPECT_THROW(escapes::unescape(R"(\x1:)"), std::invalid_argument);
+}
+
 TEST(EscapesTest, EscapesAllButPrintableAscii)
 {
     std::string shown;
     escapes::appendEscaped(shown, std::string("\0\x1f ~\x7f\x80\xff\t\n\r\\a", 12));
     EXPECT_EQ(shown, R"(\x00\x1f ~\x7f\x80\xff\t\n\r\\a)");
+}
+
+// The ends of the printable range, space and ~, stay as they are; the bytes
+// just outside them do not.
+TEST(EscapesTest, ShowsThePrintableRangeToItsEnds)
+{
+    EXPECT_EQ(escapes::show(" ~", 2), " ~");
+    EXPECT_EQ(escapes::show("\x1f\x7f", 2), R"(\x1f\x7f)");
+    EXPECT_EQ(escapes::show(std::string(41, 'a'), 41), std::string(40, 'a') + "...");
+    EXPECT_EQ(escapes::show(std::string(40, 'a'), 40), std::string(40, 'a'));
 }
 
 } // namespace

@@ -83,6 +83,10 @@ TEST_P(ProgramProgressTest, ShowsOnlyWhereItCannotEraseOutput)
     EXPECT_EQ(run.out, "1");
     EXPECT_EQ(run.err.find("\r\x1b[Kcorvane: " + file + ": 0%") != std::string::npos, c.shown) << run.err;
     EXPECT_NE(run.err.find(file + ":1:3: no digits: zz\n"), std::string::npos);
+    // A report after the progress line starts on a cleared line of its own.
+    if (c.shown) {
+        EXPECT_NE(run.err.find("\r\x1b[K" + file + ":1:3: no digits: zz\n"), std::string::npos) << run.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, ProgramProgressTest, testing::Values(

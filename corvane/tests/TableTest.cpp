@@ -31,6 +31,18 @@ TEST(TableTest, WritesCommaSeparatedRowsWithEachTokensPlaceAndText)
     EXPECT_EQ(run.err, "<stdin>:2:6: no digits: \"4294967295,\"\ncorvane: 1 of 4 tokens reported\n");
 }
 
+// A 32-digit binary token is the widest source; its value fills every column.
+TEST(TableTest, TakesThirtyTwoBinaryDigits)
+{
+    const std::string ones(32, '1');
+    EXPECT_EQ(runCorvane({ "--all", "-f", "bin" }, ones).out,
+              "       dec         hex           oct                               bin\n"
+              "4294967295  0xffffffff  037777777777  " + ones + "\n");
+    EXPECT_EQ(runCorvane({ "--all", "--csv", "-f", "bin" }, ones).out,
+              "file,line,column,source,dec,hex,oct,bin\n<stdin>,1,1," + ones + ",4294967295,0xffffffff,037777777777,"
+                  + ones + "\n");
+}
+
 TEST(TableTest, HasOnlyTheHeaderForNoTokens)
 {
     EXPECT_EQ(runCorvane({ "--all", "--csv" }, ",,").out, "file,line,column,source,dec,hex,oct,bin\n");
