@@ -1,8 +1,10 @@
+#include "Conversion.h"
 #include "ProgramRun.h"
 #include "RadixConverter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,6 +87,48 @@ TEST(ConversionTest, GivesTheSameResultWhereverTheInputIsCut)
             ASSERT_EQ(chunked.out, whole.out) << "chunks of " << chunk;
             ASSERT_EQ(chunked.err, whole.err) << "chunks of " << chunk;
         }
+    }
+}
+
+class TextSource : public ByteSource {
+public:
+    explicit TextSource(std::string_view text) : m_rest(text) { }
+    std::size_t read(char* data, std::size_t size) override
+    {
+        const std::size_t n = std::min(size, m_rest.size());
+        m_rest.copy(data, n);
+        m_rest.remove_prefix(n);
+        return n;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+class TextSink : public ByteSink {
+public:
+    void write(std::string_view bytes) override { text += bytes; }
+    std::string text;
+};
+
+// convert tells whether the text was converted to its end or a report stopped it there.
+TEST(ConversionTest, ConvertSaysWhetherAReportStoppedTheRun)
+{
+    for (const InvalidPolicy policy : { InvalidPolicy::Warn, InvalidPolicy::Abort }) {
+        const bool aborts = policy == InvalidPolicy::Abort;
+        SCOPED_TRACE(aborts ? "abort" : "warn");
+        Settings settings;
+        settings.invalid = policy;
+        TextSink out;
+        TextSink err;
+        Progress progress(err, false);
+        Diagnostics diagnostics(policy, err, progress);
+        Conversion conversion(settings, out, diagnostics, progress);
+        TextSource source("1 zz 2");
+        EXPECT_EQ(conversion.convert(source, "<stdin>", std::nullopt), !aborts);
+        conversion.flush();
+        EXPECT_EQ(out.text, aborts ? "1" : "1\n0\n2");
+        EXPECT_EQ(err.text, "<stdin>:1:3: no digits: zz\n");
     }
 }
 
