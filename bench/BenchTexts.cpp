@@ -1,6 +1,6 @@
 #include "BenchTexts.h"
 
-#include "RadixConverter.h"
+#include <engine/RadixConverter.h>
 
 #include <array>
 #include <memory>

@@ -4,7 +4,8 @@
 
 #include "BenchTexts.h"
 #include "NaiveConverter.h"
-#include "RadixConverter.h"
+
+#include <engine/RadixConverter.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RadixKind.h"
-#include "ValueList.h"
+#include <engine/RadixKind.h>
+#include <engine/ValueList.h>
 
 #include <string>
 

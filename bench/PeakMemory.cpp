@@ -2,7 +2,7 @@
 // peak resident size grew, next to the size of the text's copy and of the
 // value list, and how many allocations the parse made.
 
-#include "RadixConverter.h"
+#include <engine/RadixConverter.h>
 
 #include <charconv>
 #include <cstdio>

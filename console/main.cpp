@@ -2,7 +2,8 @@
 // hexadecimal literals, then waits for a key.
 
 #include "PauseForKey.h"
-#include "RadixConverter.h"
+
+#include <engine/RadixConverter.h>
 
 #include <csignal>
 #include <iostream>

@@ -1,7 +1,8 @@
 #include "CommandLine.h"
 
 #include "Escapes.h"
-#include "TokenScanner.h"
+
+#include <engine/TokenScanner.h>
 
 // GCC sees a possible null pointer in the library's own typed_value::notify,
 // which any_cast guards; the library is not ours to change.

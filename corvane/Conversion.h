@@ -7,7 +7,8 @@
 #include "Progress.h"
 #include "Settings.h"
 #include "TableOutput.h"
-#include "TokenScanner.h"
+
+#include <engine/TokenScanner.h>
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,8 @@
 #include "LineCounter.h"
 #include "Progress.h"
 #include "Settings.h"
-#include "TokenScanner.h"
+
+#include <engine/TokenScanner.h>
 
 #include <cstdint>
 #include <string>

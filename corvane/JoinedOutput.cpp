@@ -1,6 +1,6 @@
 #include "JoinedOutput.h"
 
-#include "ValueText.h"
+#include <engine/ValueText.h>
 
 #include <algorithm>
 #include <cstring>

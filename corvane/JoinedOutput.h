@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ByteStreams.h"
-#include "RadixKind.h"
-#include "ValueList.h"
+
+#include <engine/RadixKind.h>
+#include <engine/ValueList.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RadixKind.h"
+#include <engine/RadixKind.h>
 
 #include <cstddef>
 #include <string>

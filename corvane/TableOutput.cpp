@@ -1,6 +1,6 @@
 #include "TableOutput.h"
 
-#include "ValueText.h"
+#include <engine/ValueText.h>
 
 #include <array>
 

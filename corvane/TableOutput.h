@@ -2,8 +2,9 @@
 
 #include "ByteStreams.h"
 #include "LineCounter.h"
-#include "TokenScanner.h"
-#include "ValueList.h"
+
+#include <engine/TokenScanner.h>
+#include <engine/ValueList.h>
 
 #include <cstdint>
 #include <string>

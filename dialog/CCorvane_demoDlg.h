@@ -3,8 +3,9 @@
 #include "CMyEdit.h"
 #include "resource.h"
 
+#include <engine/RadixKind.h>
+
 #include <CLumoSideBannerWnd.h>
-#include <RadixKind.h>
 
 #include <winsys/CDialog.h>
 

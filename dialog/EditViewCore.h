@@ -1,6 +1,6 @@
 #pragma once
 
-#include <RadixConverter.h>
+#include <engine/RadixConverter.h>
 
 #include <optional>
 #include <string>

@@ -1,9 +1,10 @@
-#include "RadixConverter.h"
+#include <engine/RadixConverter.h>
 
-#include "BlockNumberReader.h"
-#include "DelimiterTable.h"
 #include "HugePages.h"
-#include "ValueText.h"
+
+#include <engine/BlockNumberReader.h>
+#include <engine/DelimiterTable.h>
+#include <engine/ValueText.h>
 
 #include <boost/tokenizer.hpp>
 

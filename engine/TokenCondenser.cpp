@@ -1,6 +1,6 @@
 #include "TokenCondenser.h"
 
-#include "NumberReader.h"
+#include <engine/NumberReader.h>
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "TokenScanner.h"
+#include <engine/TokenScanner.h>
 
 #include "TokenCondenser.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Portability.h"
+#include <engine/Portability.h>
 
 #include <array>
 #include <bit>

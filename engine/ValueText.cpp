@@ -1,4 +1,4 @@
-#include "ValueText.h"
+#include <engine/ValueText.h>
 
 #include "ValueForms.h"
 

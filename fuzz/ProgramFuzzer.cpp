@@ -9,10 +9,11 @@
 #include "Diagnostics.h"
 #include "Escapes.h"
 #include "Program.h"
-#include "RadixConverter.h"
 #include "Settings.h"
-#include "TokenScanner.h"
 #include "WholeText.h"
+
+#include <engine/RadixConverter.h>
+#include <engine/TokenScanner.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -7,8 +7,8 @@
 // byte 1 modulo 9 is the number of delimiter bytes that follow, and the rest
 // is the text.
 
-#include "NumberReader.h"
-#include "RadixConverter.h"
+#include <engine/NumberReader.h>
+#include <engine/RadixConverter.h>
 
 #include <boost/tokenizer.hpp>
 

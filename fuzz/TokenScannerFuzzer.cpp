@@ -8,9 +8,10 @@
 // The same scanner then scans the text again, cut anew, to the end: a text
 // must start afresh after finish, whether or not the last scan was stopped.
 
-#include "RadixConverter.h"
-#include "TokenScanner.h"
 #include "WholeText.h"
+
+#include <engine/RadixConverter.h>
+#include <engine/TokenScanner.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 

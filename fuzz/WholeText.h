@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberReader.h"
-#include "RadixKind.h"
+#include <engine/NumberReader.h>
+#include <engine/RadixKind.h>
 
 #include <algorithm>
 #include <cstdint>

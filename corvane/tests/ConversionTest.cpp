@@ -1,6 +1,7 @@
 #include "Conversion.h"
 #include "ProgramRun.h"
-#include "RadixConverter.h"
+
+#include <engine/RadixConverter.h>
 
 #include <gtest/gtest.h>
 

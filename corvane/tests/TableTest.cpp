@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
-#include "TokenScanner.h"
+
+#include <engine/TokenScanner.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BlockNumberReader.h"
+#include <engine/BlockNumberReader.h>
 
 #include <gtest/gtest.h>
 

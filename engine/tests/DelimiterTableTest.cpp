@@ -1,4 +1,4 @@
-#include "DelimiterTable.h"
+#include <engine/DelimiterTable.h>
 
 #include <boost/tokenizer.hpp>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "RadixConverter.h"
 #include "ValueForms.h"
+
+#include <engine/RadixConverter.h>
 
 #include <gtest/gtest.h>
 

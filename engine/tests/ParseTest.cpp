@@ -1,4 +1,4 @@
-#include "RadixConverter.h"
+#include <engine/RadixConverter.h>
 
 #include <gtest/gtest.h>
 

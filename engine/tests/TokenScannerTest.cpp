@@ -1,6 +1,6 @@
-#include "NumberReader.h"
-#include "RadixConverter.h"
-#include "TokenScanner.h"
+#include <engine/NumberReader.h>
+#include <engine/RadixConverter.h>
+#include <engine/TokenScanner.h>
 
 #include <gtest/gtest.h>
 

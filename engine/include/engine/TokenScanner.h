@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BlockNumberReader.h"
-#include "DelimiterTable.h"
-#include "NumberReader.h"
-#include "RadixKind.h"
+#include <engine/BlockNumberReader.h>
+#include <engine/DelimiterTable.h>
+#include <engine/NumberReader.h>
+#include <engine/RadixKind.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberReader.h"
-#include "Portability.h"
+#include <engine/NumberReader.h>
+#include <engine/Portability.h>
 
 #include <algorithm>
 #include <array>

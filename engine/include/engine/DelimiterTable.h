@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DelimiterMask.h"
+#include <engine/DelimiterMask.h>
 
 #include <bit>
 #include <cstddef>
