@@ -36,7 +36,7 @@ void BM_Parse(benchmark::State& state)
         converter.parse(text, kindOf(state), delimiters);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     labelKind(state);
 }
 
@@ -45,7 +45,7 @@ void BM_NaiveParse(benchmark::State& state)
     const std::string& text = benchtexts::text(kindOf(state));
     for (auto _ : state)
         benchmark::DoNotOptimize(naive::parse(text, kindOf(state), delimiters));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     labelKind(state);
 }
 
@@ -87,7 +87,7 @@ void BM_ParseHexFormatDec(benchmark::State& state)
         const std::string output = converter.format(Dec, "; ");
         benchmark::DoNotOptimize(output.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 void BM_NaiveParseHexFormatDec(benchmark::State& state)
@@ -97,7 +97,7 @@ void BM_NaiveParseHexFormatDec(benchmark::State& state)
         const std::string output = naive::format(naive::parse(text, Hex, delimiters), Dec, "; ");
         benchmark::DoNotOptimize(output.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 // Every case runs a while before it is timed, so that what the benchmark
