@@ -1,8 +1,5 @@
 #include <winsys/CCmdTarget.h>
 
-#include <QApplication>
-#include <QCursor>
-
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const winsys::MessageMap* CCmdTarget::winsysThisMessageMap()
@@ -34,14 +31,4 @@ BOOL CCmdTarget::DispatchThroughMap(const winsys::Message& message, LRESULT* res
         }
     }
     return FALSE;
-}
-
-void CCmdTarget::BeginWaitCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void CCmdTarget::EndWaitCursor()
-{
-    QApplication::restoreOverrideCursor();
 }

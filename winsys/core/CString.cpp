@@ -33,18 +33,6 @@ CString& CString::operator+=(const char* text)
     return *this;
 }
 
-CString& CString::operator+=(char c)
-{
-    m_text += c;
-    return *this;
-}
-
-int CString::Compare(LPCTSTR text) const
-{
-    const int order = m_text.compare(text ? text : "");
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
-}
-
 BOOL CString::LoadString(UINT id)
 {
     const std::string* text = winsys::findString(id);
@@ -75,13 +63,6 @@ CString operator+(const CString& a, const CString& b)
 }
 
 CString operator+(const CString& a, const char* b)
-{
-    CString result(a);
-    result += b;
-    return result;
-}
-
-CString operator+(const char* a, const CString& b)
 {
     CString result(a);
     result += b;

@@ -11,8 +11,3 @@ CWaitCursor::~CWaitCursor()
 {
     QApplication::restoreOverrideCursor();
 }
-
-void CWaitCursor::Restore()
-{
-    QApplication::changeOverrideCursor(Qt::WaitCursor);
-}

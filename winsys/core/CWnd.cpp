@@ -1,7 +1,6 @@
 #include <winsys/CWnd.h>
 
 #include "core/Dispatch.h"
-#include "core/Geometry.h"
 #include "core/Menu.h"
 #include "core/SystemMenu.h"
 #include "core/Window.h"
@@ -65,12 +64,6 @@ CWnd* CWnd::FromHandle(HWND window)
         w->standIn->m_hWnd = window;
     }
     return w->standIn.get();
-}
-
-CWnd* CWnd::FromHandlePermanent(HWND window)
-{
-    Window* w = winsys::findWindow(window);
-    return w ? w->object : nullptr;
 }
 
 BOOL CWnd::Attach(HWND window)
@@ -189,19 +182,6 @@ void CWnd::ClientToScreen(LPPOINT point) const
     ::ClientToScreen(m_hWnd, point);
 }
 
-void CWnd::ClientToScreen(LPRECT rect) const
-{
-    POINT corners[2] = { { rect->left, rect->top }, { rect->right, rect->bottom } };
-    ::ClientToScreen(m_hWnd, &corners[0]);
-    ::ClientToScreen(m_hWnd, &corners[1]);
-    *rect = { corners[0].x, corners[0].y, corners[1].x, corners[1].y };
-}
-
-void CWnd::ScreenToClient(LPPOINT point) const
-{
-    ::ScreenToClient(m_hWnd, point);
-}
-
 void CWnd::ScreenToClient(LPRECT rect) const
 {
     POINT corners[2] = { { rect->left, rect->top }, { rect->right, rect->bottom } };
@@ -225,28 +205,9 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
     ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
 
-void CWnd::CenterWindow(CWnd* alternateOwner)
-{
-    Window* w = recordOf(this);
-    if (!w || w->isChild())
-        return;
-    const Window* on = winsys::findWindow(alternateOwner ? alternateOwner->m_hWnd : w->owner);
-    winsys::centerWindow(*w, on);
-}
-
 void CWnd::Invalidate(BOOL erase)
 {
     ::InvalidateRect(m_hWnd, nullptr, erase);
-}
-
-void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
-{
-    ::InvalidateRect(m_hWnd, rect, erase);
-}
-
-void CWnd::UpdateWindow()
-{
-    ::UpdateWindow(m_hWnd);
 }
 
 BOOL CWnd::ShowWindow(int command)
@@ -264,12 +225,6 @@ BOOL CWnd::IsIconic() const
 {
     const Window* w = recordOf(this);
     return w && w->widget->isMinimized();
-}
-
-BOOL CWnd::IsZoomed() const
-{
-    const Window* w = recordOf(this);
-    return w && w->widget->isMaximized();
 }
 
 BOOL CWnd::EnableWindow(BOOL enable)
@@ -341,13 +296,6 @@ UINT CWnd::IsDlgButtonChecked(int id) const
     return button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
-void CWnd::CheckDlgButton(int id, UINT check)
-{
-    const Window* w = recordOf(this);
-    if (QAbstractButton* button = w ? checkableChild(*w, id) : nullptr)
-        button->setChecked(check == BST_CHECKED);
-}
-
 CMenu* CWnd::GetSystemMenu(BOOL revert) const
 {
     Window* w = recordOf(this);
@@ -388,14 +336,6 @@ CWnd* CWnd::SetFocus()
 CWnd* CWnd::GetFocus()
 {
     return FromHandle(::GetFocus());
-}
-
-CWnd* CWnd::SetCapture()
-{
-    CWnd* previous = FromHandle(::GetCapture());
-    if (Window* w = recordOf(this))
-        w->widget->grabMouse();
-    return previous;
 }
 
 LRESULT CWnd::Default()
@@ -447,22 +387,7 @@ void CWnd::OnSysCommand(UINT, LPARAM)
     Default();
 }
 
-HCURSOR CWnd::OnQueryDragIcon()
-{
-    return reinterpret_cast<HCURSOR>(Default());
-}
-
 void CWnd::OnDropFiles(HDROP)
-{
-    Default();
-}
-
-void CWnd::OnClose()
-{
-    Default();
-}
-
-void CWnd::OnDestroy()
 {
     Default();
 }

@@ -47,8 +47,6 @@ Menu::~Menu()
     menus().erase(m_handle);
     if (m_standIn)
         m_standIn->m_hMenu = nullptr;
-    if (m_object)
-        m_object->m_hMenu = nullptr;
     QObject::disconnect(m_triggered);
     if (m_ownsPopup)
         delete m_popup.data();
@@ -56,8 +54,6 @@ Menu::~Menu()
 
 CMenu& Menu::object()
 {
-    if (m_object)
-        return *m_object;
     if (!m_standIn) {
         m_standIn = std::make_unique<CMenu>();
         m_standIn->m_hMenu = m_handle;

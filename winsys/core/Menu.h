@@ -27,9 +27,8 @@ public:
 
     HMENU handle() const { return m_handle; }
     QMenu* popup() const { return m_popup; }
-    // The object attached to the menu, or a stand-in that lives as long as it.
+    // The object of the menu, made on first use; it lives as long as the menu.
     CMenu& object();
-    void attach(CMenu* object) { m_object = object; }
 
     bool append(UINT flags, UINT_PTR id, const char* text);
     void clear();
@@ -45,7 +44,6 @@ private:
     QPointer<QMenu> m_popup;
     bool m_ownsPopup;
     QMetaObject::Connection m_triggered;
-    CMenu* m_object = nullptr;
     std::unique_ptr<CMenu> m_standIn;
 };
 

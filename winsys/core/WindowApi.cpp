@@ -154,16 +154,6 @@ BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL)
     return TRUE;
 }
 
-BOOL UpdateWindow(HWND window)
-{
-    const Window* w = findWindow(window);
-    if (!w)
-        return FALSE;
-    if (w->widget->isVisible())
-        paintTarget(*w)->repaint();
-    return TRUE;
-}
-
 BOOL ShowWindow(HWND window, int command)
 {
     const Window* w = findWindow(window);
@@ -201,14 +191,6 @@ BOOL EnableWindow(HWND window, BOOL enable)
     const BOOL wasDisabled = w->widget->testAttribute(Qt::WA_ForceDisabled);
     w->widget->setEnabled(enable != FALSE);
     return wasDisabled;
-}
-
-BOOL DestroyWindow(HWND window)
-{
-    if (!findWindow(window))
-        return FALSE;
-    winsys::destroyWindow(window);
-    return TRUE;
 }
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam)

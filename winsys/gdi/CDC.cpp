@@ -211,12 +211,6 @@ int CDC::SetBkMode(int mode)
     return std::exchange(surface->bkMode, mode);
 }
 
-int CDC::GetBkMode() const
-{
-    const DeviceContext* surface = DeviceContext::find(m_hDC);
-    return surface ? surface->bkMode : 0;
-}
-
 COLORREF CDC::SetBkColor(COLORREF color)
 {
     DeviceContext* surface = DeviceContext::find(m_hDC);
@@ -233,12 +227,6 @@ COLORREF CDC::SetTextColor(COLORREF color)
 {
     DeviceContext* surface = DeviceContext::find(m_hDC);
     return surface ? std::exchange(surface->textColor, color) : CLR_INVALID;
-}
-
-COLORREF CDC::GetTextColor() const
-{
-    const DeviceContext* surface = DeviceContext::find(m_hDC);
-    return surface ? surface->textColor : CLR_INVALID;
 }
 
 BOOL CDC::TextOut(int x, int y, LPCSTR text, int length)

@@ -34,9 +34,3 @@ int CFont::GetLogFont(LOGFONT* font) const
 {
     return font ? GetObject(sizeof(LOGFONT), font) : 0;
 }
-
-CFont* CFont::FromHandle(HFONT font)
-{
-    auto* data = winsys::GdiObjectData::find<FontData>(font);
-    return data ? data->wrapperAs<CFont>() : nullptr;
-}

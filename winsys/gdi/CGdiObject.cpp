@@ -44,12 +44,6 @@ int CGdiObject::GetObject(int size, void* buffer) const
     return ::GetObject(m_hObject, size, buffer);
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ object)
-{
-    GdiObjectData* data = GdiObjectData::find(object);
-    return data ? data->wrapper() : nullptr;
-}
-
 BOOL DeleteObject(HGDIOBJ object)
 {
     GdiObjectData* data = GdiObjectData::find(object);

@@ -8,9 +8,3 @@ BOOL CPen::CreatePen(int style, int width, COLORREF color)
         return FALSE;
     return Attach((new winsys::PenData(style, width, color))->handle());
 }
-
-CPen* CPen::FromHandle(HPEN pen)
-{
-    auto* data = winsys::GdiObjectData::find<winsys::PenData>(pen);
-    return data ? data->wrapperAs<CPen>() : nullptr;
-}

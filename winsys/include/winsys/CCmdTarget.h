@@ -12,9 +12,6 @@ public:
     // stores its result; FALSE when no entry matches.
     BOOL DispatchThroughMap(const winsys::Message& message, LRESULT* result);
 
-    void BeginWaitCursor();
-    void EndWaitCursor();
-
 protected:
     static const winsys::MessageMap* winsysThisMessageMap();
     virtual const winsys::MessageMap* GetMessageMap() const;

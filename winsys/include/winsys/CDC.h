@@ -2,8 +2,6 @@
 
 #include <winsys/GdiTypes.h>
 
-#include <concepts>
-
 class CBitmap;
 class CBrush;
 class CFont;
@@ -47,7 +45,6 @@ public:
 
     // Fills with the colour, which also becomes the background colour.
     void FillSolidRect(LPCRECT rect, COLORREF color);
-    void FillSolidRect(const RECT& rect, COLORREF color) { FillSolidRect(&rect, color); }
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);
 
@@ -63,29 +60,16 @@ public:
     // its last column and row.
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Rectangle(LPCRECT rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
-    BOOL Rectangle(const RECT& rect) { return Rectangle(&rect); }
 
     int SetBkMode(int mode);
-    int GetBkMode() const;
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const;
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const;
 
     // Draws the bytes as Latin-1 characters on one line, with (x, y) the
     // top-left corner of the text cell in the frame turned by the font's
     // escapement. In OPAQUE mode the cell is filled with the background colour first.
     BOOL TextOut(int x, int y, LPCSTR text, int length);
-    // The same for a string object such as CString.
-    template<typename String>
-        requires requires(const String& s) {
-            { s.GetString() } -> std::convertible_to<LPCSTR>;
-            { s.GetLength() } -> std::convertible_to<int>;
-        }
-    BOOL TextOut(int x, int y, const String& text)
-    {
-        return TextOut(x, y, text.GetString(), text.GetLength());
-    }
     // Gives the advance widths of the selected font for the codes first to last (at most 255).
     BOOL GetCharWidth(UINT first, UINT last, int* widths) const;
 
@@ -100,5 +84,4 @@ public:
 
     // Draws the icon at the standard icon size (SM_CXICON × SM_CYICON).
     BOOL DrawIcon(int x, int y, HICON icon);
-    BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
 };

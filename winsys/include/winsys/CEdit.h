@@ -7,11 +7,4 @@
 
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
-public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-
-    // Offsets in bytes of the text; end -1 selects to the end of the text.
-    void SetSel(int start, int end);
-    void GetSel(int& start, int& end) const;
-    BOOL SetReadOnly(BOOL readOnly = TRUE);
 };

@@ -16,5 +16,4 @@ public:
     int GetLogFont(LOGFONT* font) const;
 
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
-    static CFont* FromHandle(HFONT font);
 };

@@ -14,18 +14,12 @@ public:
     CGdiObject& operator=(const CGdiObject&) = delete;
     virtual ~CGdiObject();
 
-    HGDIOBJ GetSafeHandle() const { return m_hObject; }
-
     // Fails when this wrapper already holds an object or the handle is not a live object.
     BOOL Attach(HGDIOBJ object);
     HGDIOBJ Detach();
     // Deletes the object and empties the wrapper; fails while the object is selected into a surface.
     BOOL DeleteObject();
     int GetObject(int size, void* buffer) const;
-
-    // Returns the wrapper attached to the handle, or else a wrapper that lives
-    // as long as the object and never deletes it; null for a dead handle.
-    static CGdiObject* FromHandle(HGDIOBJ object);
 };
 
 // Deletes a pen, brush, font or bitmap. Fails for a handle that is not a live

@@ -19,17 +19,9 @@ class CMenu : public CObject {
 public:
     HMENU m_hMenu = nullptr;
 
-    CMenu() = default;
-    // Destroys a menu that this object created.
-    ~CMenu() override;
-
     HMENU GetSafeHmenu() const { return m_hMenu; }
-    operator HMENU() const { return m_hMenu; }
     // The object of a menu; null for a handle that is no menu.
     static CMenu* FromHandle(HMENU menu);
-
-    BOOL CreatePopupMenu();
-    BOOL DestroyMenu();
 
     // Appends a text entry (MF_STRING, optionally MF_GRAYED or MF_CHECKED)
     // or a separator (MF_SEPARATOR, with no id and no text).
@@ -39,9 +31,4 @@ public:
     UINT GetMenuItemID(int position) const;
     // The text of an entry, by id (MF_BYCOMMAND) or by position (MF_BYPOSITION).
     int GetMenuString(UINT item, CString& text, UINT flags) const;
-    int GetMenuString(UINT item, LPTSTR buffer, int bufferSize, UINT flags) const;
-    UINT EnableMenuItem(UINT item, UINT enable);
-
-private:
-    bool m_owner = false;
 };

@@ -10,7 +10,4 @@ public:
 
     // Supports PS_SOLID and PS_NULL.
     BOOL CreatePen(int style, int width, COLORREF color);
-
-    operator HPEN() const { return static_cast<HPEN>(m_hObject); }
-    static CPen* FromHandle(HPEN pen);
 };

@@ -13,25 +13,18 @@ public:
     CString() = default;
     CString(const char* text);
     CString(const char* text, int length);
-    explicit CString(std::string text) : m_text(std::move(text)) { }
 
     CString& operator=(const char* text);
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     BOOL IsEmpty() const { return m_text.empty(); }
-    void Empty() { m_text.clear(); }
 
     operator LPCTSTR() const { return m_text.c_str(); }
-    LPCTSTR GetString() const { return m_text.c_str(); }
-    char GetAt(int index) const { return m_text.at(static_cast<std::size_t>(index)); }
-    char operator[](int index) const { return GetAt(index); }
+    char operator[](int index) const { return m_text.at(static_cast<std::size_t>(index)); }
     const std::string& str() const { return m_text; }
 
     CString& operator+=(const CString& other);
     CString& operator+=(const char* text);
-    CString& operator+=(char c);
-
-    int Compare(LPCTSTR text) const;
 
     // Loads the string resource id; an unknown id leaves the string empty and gives FALSE.
     BOOL LoadString(UINT id);
@@ -43,10 +36,9 @@ public:
 
     friend CString operator+(const CString& a, const CString& b);
     friend CString operator+(const CString& a, const char* b);
-    friend CString operator+(const char* a, const CString& b);
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
-    friend bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
-    friend bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
+    friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
+    friend bool operator==(const char* a, const CString& b) { return b.m_text == (a ? a : ""); }
     friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
 
 private:

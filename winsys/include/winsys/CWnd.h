@@ -34,8 +34,6 @@ public:
     // The object attached to the window, or a stand-in that lives as long as
     // the window; null for a handle that is no window.
     static CWnd* FromHandle(HWND window);
-    // The attached object only.
-    static CWnd* FromHandlePermanent(HWND window);
 
     // Attach and SubclassWindow bind this object to an existing window, so
     // that its message map sees the window's messages first. They fail when
@@ -44,7 +42,6 @@ public:
     HWND Detach();
     BOOL SubclassWindow(HWND window);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
-    HWND UnsubclassWindow() { return Detach(); }
 
     // Creates a window of a registered class (or of the built-in classes
     // "BUTTON", "EDIT" and "STATIC"), attached to this object. rect is in the
@@ -71,8 +68,6 @@ public:
     void GetWindowRect(LPRECT rect) const;
     void GetClientRect(LPRECT rect) const;
     void ClientToScreen(LPPOINT point) const;
-    void ClientToScreen(LPRECT rect) const;
-    void ScreenToClient(LPPOINT point) const;
     void ScreenToClient(LPRECT rect) const;
     // Coordinates are those of GetWindowRect for a top-level window and the
     // parent's client coordinates for a child. The window gets WM_SIZE before
@@ -81,16 +76,12 @@ public:
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL repaint = TRUE) { MoveWindow(&rect, repaint); }
-    void CenterWindow(CWnd* alternateOwner = nullptr);
 
     void Invalidate(BOOL erase = TRUE);
-    void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
-    void UpdateWindow();
 
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
-    BOOL IsZoomed() const;
     // Returns nonzero when the window was disabled before.
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
@@ -105,7 +96,6 @@ public:
     void CheckRadioButton(int firstId, int lastId, int checkId);
     int GetCheckedRadioButton(int firstId, int lastId) const;
     UINT IsDlgButtonChecked(int id) const;
-    void CheckDlgButton(int id, UINT check);
 
     // The window's system menu, present when it has WS_SYSMENU; revert puts
     // back the standard entries and returns null.
@@ -116,7 +106,6 @@ public:
 
     CWnd* SetFocus();
     static CWnd* GetFocus();
-    CWnd* SetCapture();
 
     // The default handling of the message being handled.
     LRESULT Default();
@@ -133,10 +122,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSize(UINT type, int cx, int cy);
     void OnSysCommand(UINT id, LPARAM lParam);
-    HCURSOR OnQueryDragIcon();
     void OnDropFiles(HDROP drop);
-    void OnClose();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

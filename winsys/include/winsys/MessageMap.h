@@ -77,9 +77,6 @@ protected:                                                          \
     { WM_COMMAND, 0, static_cast<UINT>(firstId), static_cast<UINT>(lastId),             \
       WINSYS_THUNK((self.*(memberFxn))(LOWORD(static_cast<LPARAM>(m.wParam))); return 0;) },
 
-#define ON_BN_CLICKED(id, memberFxn) \
-    { WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), static_cast<UINT>(id), WINSYS_THUNK((self.*(memberFxn))(); return 0;) },
-
 #define ON_WM_PAINT() \
     { WM_PAINT, 0, 0, 0, WINSYS_THUNK(self.OnPaint(); return 0;) },
 
@@ -98,9 +95,3 @@ protected:                                                          \
 
 #define ON_WM_DROPFILES() \
     { WM_DROPFILES, 0, 0, 0, WINSYS_THUNK(self.OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); return 0;) },
-
-#define ON_WM_CLOSE() \
-    { WM_CLOSE, 0, 0, 0, WINSYS_THUNK(self.OnClose(); return 0;) },
-
-#define ON_WM_DESTROY() \
-    { WM_DESTROY, 0, 0, 0, WINSYS_THUNK(self.OnDestroy(); return 0;) },

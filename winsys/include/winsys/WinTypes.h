@@ -90,9 +90,7 @@ class CPoint : public POINT {
 public:
     constexpr CPoint() = default;
     constexpr CPoint(int x0, int y0) : POINT { x0, y0 } { }
-    constexpr CPoint(POINT p) : POINT(p) { }
 
-    constexpr void Offset(int dx, int dy) { x += dx; y += dy; }
     friend constexpr bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
 };
 
@@ -100,7 +98,6 @@ class CSize : public SIZE {
 public:
     constexpr CSize() = default;
     constexpr CSize(int w, int h) : SIZE { w, h } { }
-    constexpr CSize(SIZE s) : SIZE(s) { }
 
     friend constexpr bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
 };
@@ -114,19 +111,14 @@ public:
     constexpr CRect(CPoint topLeft, CSize size)
         : RECT { topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy } { }
 
-    operator LPRECT() { return this; }
-    operator LPCRECT() const { return this; }
-
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr CSize Size() const { return { Width(), Height() }; }
     constexpr CPoint TopLeft() const { return { left, top }; }
-    constexpr CPoint BottomRight() const { return { right, bottom }; }
     constexpr CPoint CenterPoint() const { return { (left + right) / 2, (top + bottom) / 2 }; }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
     constexpr bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     constexpr bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    constexpr void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
     constexpr void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
     constexpr void InflateRect(int dx, int dy) { left -= dx; right += dx; top -= dy; bottom += dy; }
 

@@ -25,10 +25,8 @@ BOOL ScreenToClient(HWND window, LPPOINT point);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
-BOOL UpdateWindow(HWND window);
 BOOL ShowWindow(HWND window, int command);
 BOOL EnableWindow(HWND window, BOOL enable);
-BOOL DestroyWindow(HWND window);
 
 // Calls proc for every descendant of parent, each child before its own
 // children, in creation order, until proc returns FALSE.
