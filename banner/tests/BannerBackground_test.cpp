@@ -72,7 +72,7 @@ TEST_P(BannerBackgroundTest, NoEdgeDrawsNoEdgeLine)
     ASSERT_EQ(banner->m_edge, 0u);
     CImageDC dc(200, 40);
     banner->DrawBackground(&dc, CRect(0, 0, 200, 40));
-    EXPECT_TRUE(BoundsOfColor(dc, CRect(0, 0, 200, 40), kBlack).IsRectEmpty());
+    EXPECT_TRUE(boundsOfColor(dc, CRect(0, 0, 200, 40), kBlack).IsRectEmpty());
 }
 
 // A rectangle away from the surface's corner is filled and lined where it
@@ -83,10 +83,10 @@ TEST_P(BannerBackgroundTest, DrawsIntoAnOffsetRectangle)
     CImageDC dc(240, 60);
     dc.FillSolidRect(0, 0, 240, 60, kMarker);
     banner->DrawBackground(&dc, CRect(20, 10, 220, 50));
-    EXPECT_EQ(BoundsOf(dc, CRect(0, 0, 240, 60), [](COLORREF c) { return c != kMarker; }), CRect(20, 10, 220, 50));
+    EXPECT_EQ(boundsOf(dc, CRect(0, 0, 240, 60), [](COLORREF c) { return c != kMarker; }), CRect(20, 10, 220, 50));
     EXPECT_EQ(dc.GetPixel(20, 20), kWhite);
     EXPECT_EQ(dc.GetPixel(219, 20), kLavender);
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 240, 60), kBlack), CRect(20, 49, 220, 50));
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 0, 240, 60), kBlack), CRect(20, 49, 220, 50));
 }
 
 // Equal colours are a solid fill: a gradient between them would lose one in
@@ -99,8 +99,8 @@ TEST_P(BannerBackgroundTest, EqualColoursFillSolidly)
     banner->SetFillColor2(color);
     CImageDC dc(594, 60);
     banner->DrawBackground(&dc, CRect(0, 0, 594, 60));
-    EXPECT_EQ(BoundsOf(dc, CRect(0, 0, 594, 59), [color](COLORREF pixel) { return pixel != color; }), CRect());
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 59, 594, 60), kBlack), CRect(0, 59, 594, 60));
+    EXPECT_EQ(boundsOf(dc, CRect(0, 0, 594, 59), [color](COLORREF pixel) { return pixel != color; }), CRect());
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 59, 594, 60), kBlack), CRect(0, 59, 594, 60));
 }
 
 struct FillModeCase {
@@ -154,10 +154,10 @@ TEST_P(BannerBackgroundTest, NoFillModeStillDrawsIconAndText)
     CImageDC dc(594, 60);
     dc.FillSolidRect(0, 0, 594, 60, kWhite);
     banner->Compose(&dc, CRect(0, 0, 594, 60));
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 594, 60), iconColor), CRect(557, 14, 589, 46));
-    EXPECT_FALSE(BoundsOf(dc, CRect(0, 0, 557, 28), IsDark).IsRectEmpty());
-    EXPECT_FALSE(BoundsOf(dc, CRect(0, 28, 557, 59), IsDark).IsRectEmpty());
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 59, 594, 60), kWhite), CRect(0, 59, 594, 60));
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 0, 594, 60), iconColor), CRect(557, 14, 589, 46));
+    EXPECT_FALSE(boundsOf(dc, CRect(0, 0, 557, 28), IsDark).IsRectEmpty());
+    EXPECT_FALSE(boundsOf(dc, CRect(0, 28, 557, 59), IsDark).IsRectEmpty());
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 59, 594, 60), kWhite), CRect(0, 59, 594, 60));
     EXPECT_EQ(dc.GetPixel(0, 30), kWhite);
 }
 
@@ -176,7 +176,7 @@ TEST_P(BannerBackgroundTest, PatternCoversTheWholeStrip)
     for (int y = 0; y < 31; ++y)
         for (int x = 1; x < 41; ++x)
             ASSERT_EQ(dc.GetPixel(x, y), (x + y) % 2 == 0 ? kRed : kGreen) << x << ", " << y;
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 1, 31), kBlack), CRect(0, 0, 1, 31));
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 0, 1, 31), kBlack), CRect(0, 0, 1, 31));
 }
 
 // Without a pattern bitmap the strip takes fill colour 1 rather than showing what was there.
@@ -188,7 +188,7 @@ TEST_P(BannerBackgroundTest, PatternModeWithoutPatternFillsWithColourOne)
     CImageDC dc(50, 20);
     dc.FillSolidRect(0, 0, 50, 20, kMarker);
     banner->DrawBackground(&dc, CRect(0, 0, 50, 20));
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 50, 20), kRed), CRect(0, 0, 50, 19));
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 0, 50, 20), kRed), CRect(0, 0, 50, 19));
 }
 
 bool IsLive(HBITMAP bitmap)

@@ -63,8 +63,8 @@ TEST_P(BannerDialogStripTest, PaintsBackgroundLineIconAndText)
     EXPECT_EQ(dc.GetPixel(593, 30), kOchre);
     EXPECT_EQ(dc.GetPixel(593, 58), kOchre);
     // The edge line is the strip's last row, in the button face colour.
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 59, 594, 60), face), CRect(0, 59, 594, 60));
-    EXPECT_EQ(BoundsOfColor(dc, strip, kIconColor), CRect(557, 14, 589, 46));
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 59, 594, 60), face), CRect(0, 59, 594, 60));
+    EXPECT_EQ(boundsOfColor(dc, strip, kIconColor), CRect(557, 14, 589, 46));
 
     // The title is the one text at (5, 3) in the title font over the background.
     CImageDC title(594, 60);
@@ -80,15 +80,15 @@ TEST_P(BannerDialogStripTest, PaintsBackgroundLineIconAndText)
     EXPECT_TRUE(SamePixels(dc, title, CRect(0, 0, 557, 28)));
 
     // The caption takes two lines from (9, 28) and (9, 39), and stops short of the icon.
-    const CRect firstLine = BoundsOf(dc, CRect(0, 28, 557, 39), IsDark);
+    const CRect firstLine = boundsOf(dc, CRect(0, 28, 557, 39), IsDark);
     EXPECT_GE(firstLine.left, 9);
     EXPECT_LE(firstLine.left, 11);
     EXPECT_GT(firstLine.right, 450);
-    const CRect secondLine = BoundsOf(dc, CRect(0, 42, 594, 60), IsDark);
+    const CRect secondLine = boundsOf(dc, CRect(0, 42, 594, 60), IsDark);
     EXPECT_GE(secondLine.left, 9);
     EXPECT_LE(secondLine.left, 11);
     EXPECT_LE(secondLine.bottom, 39 + 14);
-    EXPECT_EQ(BoundsOf(dc, CRect(557, 0, 594, 60), IsDark), CRect());
+    EXPECT_EQ(boundsOf(dc, CRect(557, 0, 594, 60), IsDark), CRect());
 }
 
 // The window shows exactly the strip that the drawing steps compose.

@@ -48,7 +48,7 @@ TEST(BannerIconTest, PlacementFollowsEdgeAndFlags)
         CImageDC dc(strip.Width(), strip.Height());
         dc.FillSolidRect(&strip, kWhite);
         banner.DrawBannerIcon(&dc, strip);
-        EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)), kRed), c.icon);
+        EXPECT_EQ(boundsOfColor(dc, CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)), kRed), c.icon);
         EXPECT_EQ(strip, c.textRoom);
     }
 }

@@ -76,7 +76,7 @@ TEST_F(BannerRepaintTest, EraseLeavesTheSurfaceAlone)
     CImageDC dc(20, 20);
     dc.FillSolidRect(0, 0, 20, 20, marker);
     EXPECT_EQ(banner.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())), TRUE);
-    EXPECT_EQ(BoundsOfColor(dc, CRect(0, 0, 20, 20), marker), CRect(0, 0, 20, 20));
+    EXPECT_EQ(boundsOfColor(dc, CRect(0, 0, 20, 20), marker), CRect(0, 0, 20, 20));
 }
 
 }

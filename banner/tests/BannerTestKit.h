@@ -7,17 +7,19 @@
 
 #include <winsys/CBitmap.h>
 #include <winsys/CImageDC.h>
+#include <winsys/FaultInjection.h>
 #include <winsys/Icons.h>
-#include <winsys/Modules.h>
+#include <winsys/PixelBounds.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
+
+using winsys::test::boundsOf;
+using winsys::test::boundsOfColor;
 
 class TestBanner : public CLumoSideBannerWnd {
 public:
@@ -51,9 +53,9 @@ inline std::ostream& operator<<(std::ostream& out, GradientPath path)
 // both the platform primitive and the banded fallback are exercised.
 inline std::unique_ptr<TestBanner> MakeBanner(GradientPath path)
 {
-    SetModuleHiddenForTesting("MSIMG32.DLL", path == GradientPath::Fallback);
+    winsys::test::setModuleHidden("MSIMG32.DLL", path == GradientPath::Fallback);
     auto banner = std::make_unique<TestBanner>();
-    SetModuleHiddenForTesting("MSIMG32.DLL", FALSE);
+    winsys::test::setModuleHidden("MSIMG32.DLL", FALSE);
     return banner;
 }
 
@@ -69,32 +71,6 @@ inline HICON MakeSolidIcon(COLORREF color, int size = 32)
     ICONINFO info;
     info.hbmColor = bitmap;
     return CreateIconIndirect(&info);
-}
-
-// The smallest rectangle holding every pixel of area that matches; empty when none does.
-inline CRect BoundsOf(const CDC& dc, CRect area, const std::function<bool(COLORREF)>& matches)
-{
-    CRect bounds;
-    bool found = false;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (!matches(dc.GetPixel(x, y)))
-                continue;
-            if (!found)
-                bounds = CRect(x, y, x + 1, y + 1);
-            bounds.left = std::min<LONG>(bounds.left, x);
-            bounds.top = std::min<LONG>(bounds.top, y);
-            bounds.right = std::max<LONG>(bounds.right, x + 1);
-            bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
-            found = true;
-        }
-    }
-    return bounds;
-}
-
-inline CRect BoundsOfColor(const CDC& dc, CRect area, COLORREF color)
-{
-    return BoundsOf(dc, area, [color](COLORREF pixel) { return pixel == color; });
 }
 
 // Text pixels: darker than any background the tests use.

@@ -3,7 +3,7 @@
 #include "CWndUtil.h"
 
 #include <winsys/CException.h>
-#include <winsys/TestInput.h>
+#include <winsys/FaultInjection.h>
 #include <winsys/WindowClass.h>
 
 #include <gtest/gtest.h>

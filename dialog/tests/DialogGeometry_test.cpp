@@ -1,17 +1,19 @@
 // Where the dialog's windows lie, their styles, and the minimised picture.
 
 #include "DialogFixture.h"
-#include "PixelBounds.h"
 
 #include <winsys/CImageDC.h>
 #include <winsys/DialogTemplate.h>
 #include <winsys/Icons.h>
+#include <winsys/Screenshot.h>
 #include <winsys/SysColors.h>
 #include <winsys/SystemMetrics.h>
 
 #include <vector>
 
 namespace {
+
+using winsys::test::Screenshot;
 
 // The dialog's own child windows, in creation order.
 std::vector<HWND> childrenOf(HWND dialog)

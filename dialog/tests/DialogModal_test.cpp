@@ -5,9 +5,7 @@
 #include "DialogFixture.h"
 
 #include <winsys/CMenu.h>
-
-#include <QApplication>
-#include <QWidget>
+#include <winsys/WindowSystemState.h>
 
 #include <functional>
 #include <vector>
@@ -107,11 +105,11 @@ TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
         bool focusOnOk = false;
     } seen;
     whenFocused([&](HWND focus) {
-        QWidget* box = QApplication::activeModalWidget();
+        const HWND box = winsys::test::activeModalWindow();
         if (!box)
             return;
-        seen.caption = box->windowTitle().toStdString();
-        seen.modal = box->windowModality() == Qt::ApplicationModal;
+        seen.caption = textOf(box);
+        seen.modal = winsys::test::isApplicationModal(box);
         const HWND about = ::GetParent(focus);
         seen.focusOnOk = focus && focus == itemOf(about, IDOK);
         ::EnumChildWindows(about, [](HWND child, LPARAM texts) {
@@ -121,14 +119,14 @@ TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
         if (seen.focusOnOk)
             winsys::test::pressKey(focus, Key::Enter);
         else
-            box->close();
+            winsys::test::closeWindow(box);
     });
     EXPECT_TRUE(winsys::test::chooseSystemMenuEntry(m_dialog.m_hWnd, IDM_ABOUTBOX));
     EXPECT_EQ(seen.caption, "About Corvane_demo");
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.focusOnOk);
     EXPECT_EQ(seen.texts, (std::vector<std::string> { "", "Corvane_demo Version 1.0", "A radix converter for integers", "OK" }));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(winsys::test::activeModalWindow(), nullptr);
 
     // The dialog takes input again.
     click(IDC_TO_HEX);
@@ -143,8 +141,8 @@ TEST(DemoApplication, InitInstanceRunsTheDialogAndReturnsFalse)
     winsys::test::postTask([&] {
         CWnd* main = AfxGetApp()->m_pMainWnd;
         if (!main) {
-            if (QWidget* shown = QApplication::activeModalWidget())
-                shown->close();
+            if (const HWND shown = winsys::test::activeModalWindow())
+                winsys::test::closeWindow(shown);
             return;
         }
         mainIsTheDialog = dynamic_cast<CCorvane_demoDlg*>(main) != nullptr && main->IsWindowVisible();
@@ -157,7 +155,7 @@ TEST(DemoApplication, InitInstanceRunsTheDialogAndReturnsFalse)
     EXPECT_EQ(caption, "Corvane_demo");
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_STREQ(theApp.m_pszRegistryKey, "Local AppWizard-Generated Applications");
-    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "corvane-demo");
+    EXPECT_EQ(winsys::test::desktopFileName(), "corvane-demo");
 }
 
 }

@@ -2,18 +2,27 @@
 
 #include "CLumoSideBannerWnd.h"
 #include "DialogFixture.h"
-#include "PixelBounds.h"
 
 #include <winsys/CFont.h>
 #include <winsys/CImageDC.h>
 #include <winsys/Icons.h>
+#include <winsys/PixelBounds.h>
+#include <winsys/Screenshot.h>
 #include <winsys/SysColors.h>
 
 #include <cstring>
 
 namespace {
 
+using winsys::test::boundsOf;
+using winsys::test::Screenshot;
+
 constexpr COLORREF kOchre = RGB(205, 192, 86);
+
+bool isDark(COLORREF c)
+{
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100;
+}
 
 TEST_F(MainDialogTest, OpensWithFromHexToDecAndTheConvertedTextShown)
 {

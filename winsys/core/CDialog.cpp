@@ -1,8 +1,8 @@
 #include <winsys/CDialog.h>
 
-#include "core/DialogBuilder.h"
-#include "core/DialogUnits.h"
-#include "core/Window.h"
+#include "DialogBuilder.h"
+#include "DialogUnits.h"
+#include "Window.h"
 
 #include <winsys/CWinApp.h>
 #include <winsys/DialogTemplate.h>

@@ -1,7 +1,7 @@
 #include <winsys/CMenu.h>
 
-#include "core/Menu.h"
-#include "core/WindowText.h"
+#include "Menu.h"
+#include "WindowText.h"
 
 #include <QAction>
 

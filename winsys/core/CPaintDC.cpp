@@ -1,6 +1,6 @@
 #include <winsys/CPaintDC.h>
 
-#include "core/Dispatch.h"
+#include "Dispatch.h"
 
 #include "gdi/QtAccess.h"
 

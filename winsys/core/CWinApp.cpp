@@ -1,6 +1,6 @@
 #include <winsys/CWinApp.h>
 
-#include "core/Window.h"
+#include "Window.h"
 
 #include <winsys/CWnd.h>
 #include <winsys/Icons.h>

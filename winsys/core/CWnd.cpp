@@ -1,11 +1,11 @@
 #include <winsys/CWnd.h>
 
-#include "core/Dispatch.h"
-#include "core/Menu.h"
-#include "core/SystemMenu.h"
-#include "core/Window.h"
-#include "core/WindowLifetime.h"
-#include "core/WindowText.h"
+#include "Dispatch.h"
+#include "Menu.h"
+#include "SystemMenu.h"
+#include "Window.h"
+#include "WindowLifetime.h"
+#include "WindowText.h"
 
 #include <winsys/CMenu.h>
 #include <winsys/CWinApp.h>

@@ -1,10 +1,10 @@
 // The default handling of messages: what a window does with a message that
 // its object does not handle or passes on.
 
-#include "core/Dispatch.h"
-#include "core/SystemMenu.h"
-#include "core/Window.h"
-#include "core/WindowLifetime.h"
+#include "Dispatch.h"
+#include "SystemMenu.h"
+#include "Window.h"
+#include "WindowLifetime.h"
 
 #include "gdi/QtAccess.h"
 

@@ -1,9 +1,9 @@
-#include "core/DialogBuilder.h"
+#include "DialogBuilder.h"
 
-#include "core/DialogUnits.h"
-#include "core/Geometry.h"
-#include "core/Window.h"
-#include "core/WindowLifetime.h"
+#include "DialogUnits.h"
+#include "Geometry.h"
+#include "Window.h"
+#include "WindowLifetime.h"
 
 #include <winsys/CDialog.h>
 #include <winsys/Icons.h>

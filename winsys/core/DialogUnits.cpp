@@ -1,4 +1,4 @@
-#include "core/DialogUnits.h"
+#include "DialogUnits.h"
 
 #include "gdi/QtAccess.h"
 

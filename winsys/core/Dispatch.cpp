@@ -1,7 +1,7 @@
-#include "core/Dispatch.h"
+#include "Dispatch.h"
 
-#include "core/Window.h"
-#include "core/WindowAccess.h"
+#include "Window.h"
+#include "WindowAccess.h"
 
 #include <winsys/Messages.h>
 

@@ -1,7 +1,7 @@
 #include <winsys/DragDrop.h>
 
-#include "core/FileDrop.h"
-#include "core/Window.h"
+#include "FileDrop.h"
+#include "Window.h"
 
 #include <winsys/WindowStyles.h>
 

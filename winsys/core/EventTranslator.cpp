@@ -1,11 +1,11 @@
-#include "core/EventTranslator.h"
+#include "EventTranslator.h"
 
-#include "core/Dispatch.h"
-#include "core/FileDrop.h"
-#include "core/Geometry.h"
-#include "core/RadioButton.h"
-#include "core/SystemMenu.h"
-#include "core/Window.h"
+#include "Dispatch.h"
+#include "FileDrop.h"
+#include "Geometry.h"
+#include "RadioButton.h"
+#include "SystemMenu.h"
+#include "Window.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,8 +1,8 @@
-#include "core/FileDrop.h"
+#include "FileDrop.h"
 
-#include "core/Dispatch.h"
-#include "core/Geometry.h"
-#include "core/Window.h"
+#include "Dispatch.h"
+#include "Geometry.h"
+#include "Window.h"
 
 #include <winsys/Messages.h>
 #include <winsys/WindowStyles.h>

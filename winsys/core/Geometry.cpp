@@ -1,7 +1,7 @@
-#include "core/Geometry.h"
+#include "Geometry.h"
 
-#include "core/Dispatch.h"
-#include "core/Window.h"
+#include "Dispatch.h"
+#include "Window.h"
 
 #include <winsys/Messages.h>
 #include <winsys/WindowPos.h>

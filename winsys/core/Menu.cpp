@@ -1,4 +1,4 @@
-#include "core/Menu.h"
+#include "Menu.h"
 
 #include <winsys/CMenu.h>
 

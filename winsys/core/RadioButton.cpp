@@ -1,6 +1,6 @@
-#include "core/RadioButton.h"
+#include "RadioButton.h"
 
-#include "core/Window.h"
+#include "Window.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "core/SystemMenu.h"
+#include "SystemMenu.h"
 
-#include "core/Dispatch.h"
-#include "core/Menu.h"
-#include "core/Window.h"
+#include "Dispatch.h"
+#include "Menu.h"
+#include "Window.h"
 
 #include <winsys/CMenu.h>
 

@@ -1,6 +1,6 @@
-#include "core/Window.h"
+#include "Window.h"
 
-#include "core/Menu.h"
+#include "Menu.h"
 
 #include <winsys/CWnd.h>
 

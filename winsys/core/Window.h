@@ -4,7 +4,7 @@
 // among the other windows, and the object that receives its messages.
 // Handles are serial numbers, so a stale handle never finds a newer window.
 
-#include "core/DialogUnits.h"
+#include "DialogUnits.h"
 
 #include <winsys/WindowClass.h>
 #include <winsys/WindowStyles.h>

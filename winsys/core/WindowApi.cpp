@@ -1,10 +1,10 @@
 #include <winsys/WindowApi.h>
 
-#include "core/Dispatch.h"
-#include "core/Geometry.h"
-#include "core/Window.h"
-#include "core/WindowLifetime.h"
-#include "core/WindowText.h"
+#include "Dispatch.h"
+#include "Geometry.h"
+#include "Window.h"
+#include "WindowLifetime.h"
+#include "WindowText.h"
 
 #include <winsys/WindowStyles.h>
 

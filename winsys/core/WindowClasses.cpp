@@ -1,4 +1,4 @@
-#include "core/WindowClasses.h"
+#include "WindowClasses.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,6 @@
 namespace winsys {
 
 namespace {
-
-bool registrationFails = false;
 
 std::map<std::string, WindowClassInfo>& classes()
 {
@@ -43,9 +41,10 @@ const WindowClassInfo* findWindowClass(const char* name)
     return it == classes().end() ? nullptr : &it->second;
 }
 
-void setClassRegistrationFails(bool fails)
+// Weak, so that the testing library's definition takes its place.
+[[gnu::weak]] bool classRegistrationAllowed()
 {
-    registrationFails = fails;
+    return true;
 }
 
 std::optional<Qt::CursorShape> cursorShape(HCURSOR cursor)
@@ -79,7 +78,7 @@ BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* info)
 BOOL RegisterClass(const WNDCLASS* info)
 {
     using namespace winsys;
-    if (registrationFails || !info || !isName(info->lpszClassName) || findWindowClass(info->lpszClassName))
+    if (!classRegistrationAllowed() || !info || !isName(info->lpszClassName) || findWindowClass(info->lpszClassName))
         return FALSE;
     WindowClassInfo entry { *info, info->lpszClassName };
     entry.info.lpszClassName = nullptr;
@@ -90,7 +89,7 @@ BOOL RegisterClass(const WNDCLASS* info)
 
 BOOL AfxRegisterClass(WNDCLASS* info)
 {
-    if (!winsys::registrationFails && info && winsys::findWindowClass(info->lpszClassName))
+    if (winsys::classRegistrationAllowed() && info && winsys::findWindowClass(info->lpszClassName))
         return TRUE;
     return RegisterClass(info);
 }

@@ -17,7 +17,10 @@ struct WindowClassInfo {
 };
 
 const WindowClassInfo* findWindowClass(const char* name);
-void setClassRegistrationFails(bool fails);
+
+// Whether a window class may be registered now. In the programs it always
+// may; the testing library links a definition of its own that can refuse.
+bool classRegistrationAllowed();
 
 // The Qt cursor of a standard cursor handle from LoadCursor.
 std::optional<Qt::CursorShape> cursorShape(HCURSOR cursor);

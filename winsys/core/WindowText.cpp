@@ -1,6 +1,6 @@
-#include "core/WindowText.h"
+#include "WindowText.h"
 
-#include "core/Window.h"
+#include "Window.h"
 
 #include "textview/ByteTextView.h"
 

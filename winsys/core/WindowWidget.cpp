@@ -1,6 +1,6 @@
-#include "core/WindowWidget.h"
+#include "WindowWidget.h"
 
-#include "core/Window.h"
+#include "Window.h"
 
 #include <winsys/CPaintDC.h>
 #include <winsys/CWnd.h>

@@ -1,4 +1,4 @@
-#include "gdi/BitmapData.h"
+#include "BitmapData.h"
 
 #include <cmath>
 #include <cstring>

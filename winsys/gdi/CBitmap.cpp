@@ -1,7 +1,7 @@
 #include <winsys/CBitmap.h>
 
-#include "gdi/BitmapData.h"
-#include "gdi/DeviceContext.h"
+#include "BitmapData.h"
+#include "DeviceContext.h"
 #include "gdi/ScreenDensity.h"
 
 #include <winsys/CDC.h>

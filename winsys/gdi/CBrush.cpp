@@ -1,7 +1,7 @@
 #include <winsys/CBrush.h>
 
-#include "gdi/BitmapData.h"
-#include "gdi/BrushData.h"
+#include "BitmapData.h"
+#include "BrushData.h"
 
 #include <winsys/CBitmap.h>
 

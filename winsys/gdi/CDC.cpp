@@ -1,10 +1,10 @@
 #include <winsys/CDC.h>
 
-#include "gdi/DeviceContext.h"
-#include "gdi/IconData.h"
-#include "gdi/LinePixels.h"
+#include "DeviceContext.h"
+#include "IconData.h"
+#include "LinePixels.h"
 #include "gdi/ScreenDensity.h"
-#include "gdi/StockObjects.h"
+#include "StockObjects.h"
 
 #include <winsys/CBitmap.h>
 #include <winsys/CBrush.h>

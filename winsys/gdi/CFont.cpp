@@ -1,6 +1,6 @@
 #include <winsys/CFont.h>
 
-#include "gdi/FontData.h"
+#include "FontData.h"
 #include "gdi/ScreenDensity.h"
 
 #include <winsys/CDC.h>

@@ -1,7 +1,7 @@
 #include <winsys/CGdiObject.h>
 
-#include "gdi/GdiObjectData.h"
-#include "gdi/StockObjects.h"
+#include "GdiObjectData.h"
+#include "StockObjects.h"
 
 using winsys::GdiObjectData;
 

@@ -1,6 +1,6 @@
 #include <winsys/CImageDC.h>
 
-#include "gdi/DeviceContext.h"
+#include "DeviceContext.h"
 
 CImageDC::CImageDC(int width, int height, int logPixels, double pixelRatio)
 {

@@ -1,6 +1,6 @@
 #include <winsys/CPen.h>
 
-#include "gdi/PenData.h"
+#include "PenData.h"
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {

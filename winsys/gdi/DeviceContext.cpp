@@ -1,7 +1,7 @@
-#include "gdi/DeviceContext.h"
+#include "DeviceContext.h"
 
-#include "gdi/HandleTable.h"
-#include "gdi/StockObjects.h"
+#include "HandleTable.h"
+#include "StockObjects.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gdi/BitmapData.h"
-#include "gdi/BrushData.h"
-#include "gdi/FontData.h"
-#include "gdi/PenData.h"
+#include "BitmapData.h"
+#include "BrushData.h"
+#include "FontData.h"
+#include "PenData.h"
 
 #include <winsys/CDC.h>
 

@@ -1,6 +1,6 @@
-#include "gdi/FontData.h"
+#include "FontData.h"
 
-#include "gdi/QtFont.h"
+#include "QtFont.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gdi/GdiObjectData.h"
+#include "GdiObjectData.h"
 
 #include <winsys/CFont.h>
 

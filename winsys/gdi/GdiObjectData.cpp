@@ -1,6 +1,6 @@
-#include "gdi/GdiObjectData.h"
+#include "GdiObjectData.h"
 
-#include "gdi/HandleTable.h"
+#include "HandleTable.h"
 
 namespace winsys {
 

@@ -1,4 +1,4 @@
-#include "gdi/HandleTable.h"
+#include "HandleTable.h"
 
 namespace winsys {
 

@@ -1,6 +1,6 @@
-#include "gdi/IconData.h"
+#include "IconData.h"
 
-#include "gdi/HandleTable.h"
+#include "HandleTable.h"
 
 #include <QPixmap>
 

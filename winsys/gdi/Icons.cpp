@@ -1,7 +1,7 @@
 #include <winsys/Icons.h>
 
-#include "gdi/BitmapData.h"
-#include "gdi/IconData.h"
+#include "BitmapData.h"
+#include "IconData.h"
 
 #include <winsys/SystemMetrics.h>
 

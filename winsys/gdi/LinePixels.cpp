@@ -1,4 +1,4 @@
-#include "gdi/LinePixels.h"
+#include "LinePixels.h"
 
 #include <cstdlib>
 

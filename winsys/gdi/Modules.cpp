@@ -1,15 +1,15 @@
 #include <winsys/Modules.h>
 
-#include "gdi/BrushData.h"
-#include "gdi/DeviceContext.h"
-#include "gradient/ModuleHost.h"
+#include "BrushData.h"
+#include "DeviceContext.h"
+#include "ModuleLoading.h"
+#include "gdi/ModuleHost.h"
 
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <set>
 #include <string>
 
 namespace {
@@ -30,12 +30,6 @@ std::string upperCase(const char* name)
     std::transform(result.begin(), result.end(), result.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return result;
-}
-
-std::set<std::string>& hiddenModules()
-{
-    static std::set<std::string> names;
-    return names;
 }
 
 // The module folder lies at a fixed place relative to the program's own
@@ -71,11 +65,15 @@ constexpr CorvaneModuleHost kHost { &fillRect };
 
 }
 
+// Weak, so that the testing library's definition takes its place.
+[[gnu::weak]] bool winsys::moduleLoadAllowed(const char*)
+{
+    return true;
+}
+
 HMODULE LoadLibrary(LPCSTR name)
 {
-    if (!name)
-        return nullptr;
-    if (hiddenModules().count(upperCase(name)))
+    if (!name || !winsys::moduleLoadAllowed(name))
         return nullptr;
     void* module = dlopen(modulePath(name).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
@@ -95,14 +93,4 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name)
 BOOL FreeLibrary(HMODULE module)
 {
     return module && dlclose(module) == 0 ? TRUE : FALSE;
-}
-
-void SetModuleHiddenForTesting(LPCSTR name, BOOL hidden)
-{
-    if (!name)
-        return;
-    if (hidden)
-        hiddenModules().insert(upperCase(name));
-    else
-        hiddenModules().erase(upperCase(name));
 }

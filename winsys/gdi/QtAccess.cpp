@@ -1,10 +1,10 @@
 #include "gdi/QtAccess.h"
 
-#include "gdi/BitmapData.h"
-#include "gdi/DeviceContext.h"
-#include "gdi/FontData.h"
-#include "gdi/IconData.h"
-#include "gdi/QtFont.h"
+#include "BitmapData.h"
+#include "DeviceContext.h"
+#include "FontData.h"
+#include "IconData.h"
+#include "QtFont.h"
 
 #include <winsys/CDC.h>
 

@@ -1,4 +1,4 @@
-#include "gdi/QtFont.h"
+#include "QtFont.h"
 
 #include "gdi/FontFaces.h"
 

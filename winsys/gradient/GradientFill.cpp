@@ -2,7 +2,7 @@
 // loaded it, drawn as one solid band per pixel column or row through the
 // layer's fill service.
 
-#include "gradient/ModuleHost.h"
+#include "gdi/ModuleHost.h"
 
 #include <winsys/GradientFill.h>
 

@@ -1,6 +1,6 @@
-#include "main/DisplayCheck.h"
+#include "DisplayCheck.h"
 
-#include "main/PlatformPlugins.h"
+#include "PlatformPlugins.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // ready, runs the one application object's InitInstance, and ends the
 // program when that returns FALSE.
 
-#include "main/DisplayCheck.h"
+#include "DisplayCheck.h"
 
 #include "gdi/FontFaces.h"
 

@@ -1,4 +1,4 @@
-#include "main/PlatformPlugins.h"
+#include "PlatformPlugins.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // Runs window tests inside one application object, on the offscreen platform
 // unless the environment names another.
 
-#include "../gdi/FontFaces.h"
+#include "gdi/FontFaces.h"
 
 #include <QApplication>
 

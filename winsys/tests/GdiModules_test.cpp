@@ -1,6 +1,7 @@
 // The run-time gradient module, found next to the program, and the missing-module hook.
 
 #include <winsys/CImageDC.h>
+#include <winsys/FaultInjection.h>
 #include <winsys/GradientFill.h>
 #include <winsys/Modules.h>
 
@@ -109,10 +110,10 @@ TEST_F(GradientModuleTest, RefusesBadArguments)
 
 TEST(ModuleHookTest, HiddenModuleLooksMissing)
 {
-    SetModuleHiddenForTesting("MSIMG32.DLL", TRUE);
+    winsys::test::setModuleHidden("MSIMG32.DLL", TRUE);
     EXPECT_EQ(LoadLibrary("MSIMG32.DLL"), nullptr);
     EXPECT_EQ(LoadLibrary("msimg32.dll"), nullptr);
-    SetModuleHiddenForTesting("MSIMG32.DLL", FALSE);
+    winsys::test::setModuleHidden("MSIMG32.DLL", FALSE);
     const HMODULE module = LoadLibrary("MSIMG32.DLL");
     EXPECT_NE(module, nullptr);
     FreeLibrary(module);

@@ -8,6 +8,7 @@
 #include <winsys/CBrush.h>
 #include <winsys/CException.h>
 #include <winsys/CPaintDC.h>
+#include <winsys/FaultInjection.h>
 #include <winsys/SysColors.h>
 
 

@@ -1,4 +1,4 @@
-#include "ByteTextView.h"
+#include "textview/ByteTextView.h"
 
 #include "CaretMoves.h"
 

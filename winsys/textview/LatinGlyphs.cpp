@@ -1,4 +1,4 @@
-#include "LatinGlyphs.h"
+#include "textview/LatinGlyphs.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>

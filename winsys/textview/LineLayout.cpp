@@ -1,4 +1,4 @@
-#include "LineLayout.h"
+#include "textview/LineLayout.h"
 
 #include <algorithm>
 

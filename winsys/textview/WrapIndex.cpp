@@ -1,4 +1,4 @@
-#include "WrapIndex.h"
+#include "textview/WrapIndex.h"
 
 #include <algorithm>
 #include <cassert>

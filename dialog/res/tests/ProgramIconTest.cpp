@@ -1,12 +1,8 @@
 #include "ProgramIcon.h"
 
-#include <gtest/gtest.h>
+#include <winsys/ImageReader.h>
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QColor>
-#include <QImage>
-#include <QImageReader>
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -43,27 +39,26 @@ std::uint32_t be(std::size_t at, int bytes)
     return value;
 }
 
-QByteArray iconBytes()
+using winsys::test::Image;
+
+// Reads every image of the embedded icon the way the window system reads .ico files.
+std::vector<Image> readImages()
 {
-    return QByteArray(reinterpret_cast<const char*>(corvaneDemoIcon), static_cast<qsizetype>(corvaneDemoIconSize));
+    return winsys::test::readImages(corvaneDemoIcon, corvaneDemoIconSize, "ico");
 }
 
-// Reads every image of the embedded icon with Qt's ico plugin.
-std::vector<QImage> readImages()
-{
-    QByteArray bytes = iconBytes();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    std::vector<QImage> images;
-    for (int i = 0; i < reader.imageCount(); ++i) {
-        if (!reader.jumpToImage(i)) {
-            break;
-        }
-        images.push_back(reader.read().convertToFormat(QImage::Format_ARGB32));
-    }
-    return images;
-}
+// The channels of a 0xAARRGGBB pixel.
+class Color {
+public:
+    explicit Color(std::uint32_t pixel) : m_pixel(pixel) { }
+    int alpha() const { return static_cast<int>(m_pixel >> 24); }
+    int red() const { return static_cast<int>((m_pixel >> 16) & 0xFF); }
+    int green() const { return static_cast<int>((m_pixel >> 8) & 0xFF); }
+    int blue() const { return static_cast<int>(m_pixel & 0xFF); }
+
+private:
+    std::uint32_t m_pixel;
+};
 
 // The directory and each entry's own header agree on size and depth, and every
 // entry lies inside the embedded bytes, so none was cut off. The 4- and 8-bit
@@ -113,12 +108,13 @@ TEST(ProgramIcon, DirectoryListsNineImagesAt4_8And24Bits)
 
 TEST(ProgramIcon, QtReadsEveryImage)
 {
-    const std::vector<QImage> images = readImages();
+    const std::vector<Image> images = readImages();
     ASSERT_EQ(images.size(), expectedEntries.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "image " << i);
         ASSERT_FALSE(images[i].isNull());
-        EXPECT_EQ(images[i].size(), QSize(expectedEntries[i].size, expectedEntries[i].size));
+        EXPECT_EQ(images[i].width, expectedEntries[i].size);
+        EXPECT_EQ(images[i].height, expectedEntries[i].size);
     }
 }
 
@@ -142,14 +138,13 @@ const std::vector<Probe> probes = {
 // inverted fails here.
 TEST(ProgramIcon, EveryImageShowsBlueTileTopLeftAndOchreTileBottomRight)
 {
-    const std::vector<QImage> images = readImages();
+    const std::vector<Image> images = readImages();
     ASSERT_EQ(images.size(), expectedEntries.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const QImage& image = images[i];
+        const Image& image = images[i];
         for (const Probe& p : probes) {
             SCOPED_TRACE(testing::Message() << "image " << i << ", " << p.where);
-            const QColor c = image.pixelColor(static_cast<int>(p.x * image.width()),
-                                              static_cast<int>(p.y * image.height()));
+            const Color c(image.at(static_cast<int>(p.x * image.width), static_cast<int>(p.y * image.height)));
             switch (p.expect) {
             case Probe::Clear:
                 EXPECT_EQ(c.alpha(), 0);
@@ -173,18 +168,19 @@ TEST(ProgramIcon, EveryImageShowsBlueTileTopLeftAndOchreTileBottomRight)
 // the wrong order, a shifted colour table) give far larger differences.
 TEST(ProgramIcon, PaletteImagesMatchTheTrueColourImage)
 {
-    const std::vector<QImage> images = readImages();
+    const std::vector<Image> images = readImages();
     ASSERT_EQ(images.size(), expectedEntries.size());
     for (std::size_t first = 0; first < images.size(); first += 3) {
-        const QImage& truth = images[first + 2];
+        const Image& truth = images[first + 2];
         for (std::size_t i = first; i < first + 2; ++i) {
             SCOPED_TRACE(testing::Message() << "image " << i << " against image " << first + 2);
-            ASSERT_EQ(images[i].size(), truth.size());
+            ASSERT_EQ(images[i].width, truth.width);
+            ASSERT_EQ(images[i].height, truth.height);
             int farOff = 0;
-            for (int y = 0; y < truth.height(); ++y) {
-                for (int x = 0; x < truth.width(); ++x) {
-                    const QColor a = images[i].pixelColor(x, y);
-                    const QColor b = truth.pixelColor(x, y);
+            for (int y = 0; y < truth.height; ++y) {
+                for (int x = 0; x < truth.width; ++x) {
+                    const Color a(images[i].at(x, y));
+                    const Color b(truth.at(x, y));
                     if (a.alpha() != b.alpha() ||
                         (b.alpha() != 0 && (std::abs(a.red() - b.red()) > 80 || std::abs(a.green() - b.green()) > 80 ||
                                             std::abs(a.blue() - b.blue()) > 80))) {

@@ -49,7 +49,4 @@ BOOL chooseSystemMenuEntry(HWND window, UINT id);
 // returns it as a new bitmap, which the caller deletes; null for a dead handle.
 HBITMAP grabWindow(HWND window);
 
-// Makes every window-class registration fail while set.
-void setClassRegistrationFails(bool fails);
-
 }

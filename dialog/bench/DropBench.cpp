@@ -2,14 +2,11 @@
 // of a file of hexadecimal values until the converted text has been painted
 // completely. The argument is the file's size in megabytes.
 
+#include "EditHost.h"
 #include "SampleTexts.h"
-#include "core/Window.h"
 
-#include <EditHost.h>
+#include <winsys/CGdiObject.h>
 #include <winsys/TestInput.h>
-
-#include <QAbstractScrollArea>
-#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +15,12 @@
 
 namespace {
 
+// Paints the window completely, as the window system shows it.
 void paint(HWND window)
 {
-    QWidget* widget = winsys::findWindow(window)->widget;
-    auto* view = qobject_cast<QAbstractScrollArea*>(widget);
-    QWidget* surface = view != nullptr ? view->viewport() : widget;
-    QImage image(surface->size(), QImage::Format_RGB32);
-    surface->render(&image);
-    benchmark::DoNotOptimize(image.constBits());
+    const HBITMAP picture = winsys::test::grabWindow(window);
+    benchmark::DoNotOptimize(picture);
+    DeleteObject(picture);
 }
 
 void dropFile(benchmark::State& state)

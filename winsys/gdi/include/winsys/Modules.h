@@ -8,6 +8,3 @@
 HMODULE LoadLibrary(LPCSTR name);
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 BOOL FreeLibrary(HMODULE module);
-
-// For tests: while hidden, LoadLibrary of that name fails as if the module were missing.
-void SetModuleHiddenForTesting(LPCSTR name, BOOL hidden);

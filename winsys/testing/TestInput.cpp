@@ -3,7 +3,6 @@
 #include "core/Menu.h"
 #include "core/SystemMenu.h"
 #include "core/Window.h"
-#include "core/WindowClasses.h"
 #include "core/WindowText.h"
 
 #include <winsys/CBitmap.h>
@@ -242,11 +241,6 @@ HBITMAP grabWindow(HWND window)
     if (!bitmap.CreateBitmap(image.width(), image.height(), 1, 32, pixels.data()))
         return nullptr;
     return static_cast<HBITMAP>(bitmap.Detach());
-}
-
-void setClassRegistrationFails(bool fails)
-{
-    winsys::setClassRegistrationFails(fails);
 }
 
 }
