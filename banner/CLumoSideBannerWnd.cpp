@@ -1,4 +1,4 @@
-#include "CLumoSideBannerWnd.h"
+#include <banner/CLumoSideBannerWnd.h>
 
 #include <winsys/CGdiObject.h>
 #include <winsys/Icons.h>

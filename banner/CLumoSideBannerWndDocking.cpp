@@ -1,4 +1,4 @@
-#include "CLumoSideBannerWnd.h"
+#include <banner/CLumoSideBannerWnd.h>
 
 #include "DockedRect.h"
 

@@ -1,4 +1,4 @@
-#include "CLumoSideBannerWnd.h"
+#include <banner/CLumoSideBannerWnd.h>
 
 #include <winsys/CBitmap.h>
 #include <winsys/CBrush.h>

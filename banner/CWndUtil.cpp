@@ -1,4 +1,4 @@
-#include "CWndUtil.h"
+#include <banner/CWndUtil.h>
 
 #include <winsys/CException.h>
 #include <winsys/WindowClass.h>

@@ -1,6 +1,6 @@
 #include "DockedRect.h"
 
-#include "BannerFlags.h"
+#include <banner/BannerFlags.h>
 
 CRect DockedRect(CRect client, DWORD edge, int thickness)
 {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "CMyEdit.h"
 #include "resource.h"
 
+#include <banner/CLumoSideBannerWnd.h>
+#include <dialog/CMyEdit.h>
 #include <engine/RadixKind.h>
-
-#include <CLumoSideBannerWnd.h>
 
 #include <winsys/CDialog.h>
 

@@ -1,4 +1,4 @@
-#include "CMyEdit.h"
+#include <dialog/CMyEdit.h>
 
 #include <winsys/CWaitCursor.h>
 #include <winsys/DragDrop.h>

@@ -1,4 +1,4 @@
-#include "EditViewCore.h"
+#include <dialog/EditViewCore.h>
 
 #include "FileText.h"
 

@@ -3,7 +3,7 @@
 // application object exists; without high-density scaling the toolkit reports
 // that density as it is instead of turning it into a pixel ratio.
 
-#include "CLumoSideBannerWnd.h"
+#include <banner/CLumoSideBannerWnd.h>
 
 #include <gtest/gtest.h>
 

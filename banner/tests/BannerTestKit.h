@@ -3,7 +3,7 @@
 // What the banner's tests share: a banner whose drawing steps and state are
 // reachable, built with or without the gradient module, and pixel helpers.
 
-#include "CLumoSideBannerWnd.h"
+#include <banner/CLumoSideBannerWnd.h>
 
 #include <winsys/CBitmap.h>
 #include <winsys/CImageDC.h>

@@ -1,6 +1,6 @@
 // Registering the control's window class by name.
 
-#include "CWndUtil.h"
+#include <banner/CWndUtil.h>
 
 #include <winsys/CException.h>
 #include <winsys/FaultInjection.h>

@@ -1,7 +1,8 @@
 // The strip along one edge of a client rectangle that does not start at the origin.
 
-#include "BannerFlags.h"
 #include "DockedRect.h"
+
+#include <banner/BannerFlags.h>
 
 #include <gtest/gtest.h>
 

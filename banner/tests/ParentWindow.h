@@ -4,7 +4,7 @@
 // 600 × 400 at (100, 80) with one control at (10, 20)–(110, 40).
 // Like the dialog, its size handler re-fits the banner.
 
-#include "CLumoSideBannerWnd.h"
+#include <banner/CLumoSideBannerWnd.h>
 
 #include <winsys/CWnd.h>
 #include <winsys/MessageMap.h>

@@ -1,7 +1,8 @@
 // The main dialog as it opens.
 
-#include "CLumoSideBannerWnd.h"
 #include "DialogFixture.h"
+
+#include <banner/CLumoSideBannerWnd.h>
 
 #include <winsys/CFont.h>
 #include <winsys/CImageDC.h>

@@ -4,7 +4,8 @@
 // dialog's size and place of its edit view, attached to a CMyEdit the way the
 // main dialog attaches its own.
 
-#include <CMyEdit.h>
+#include <dialog/CMyEdit.h>
+
 #include <winsys/CDialog.h>
 #include <winsys/DialogTemplate.h>
 

@@ -1,5 +1,6 @@
-#include "EditViewCore.h"
 #include "TempDir.h"
+
+#include <dialog/EditViewCore.h>
 
 #include <gtest/gtest.h>
 

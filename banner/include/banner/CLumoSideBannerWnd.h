@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BannerFlags.h"
-#include "CWndUtil.h"
+#include <banner/BannerFlags.h>
+#include <banner/CWndUtil.h>
 
 #include <winsys/CDC.h>
 #include <winsys/CFont.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditViewCore.h"
+#include <dialog/EditViewCore.h>
 
 #include <winsys/CEdit.h>
 #include <winsys/MessageMap.h>
