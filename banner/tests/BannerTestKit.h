@@ -65,7 +65,7 @@ inline HICON MakeSolidIcon(COLORREF color, int size = 32)
     // Bitmap rows hold 0x00RRGGBB pixels, not COLORREF values.
     const std::uint32_t pixel = (static_cast<std::uint32_t>(GetRValue(color)) << 16)
         | (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
-    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size, pixel);
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), pixel);
     CBitmap bitmap;
     bitmap.CreateBitmap(size, size, 1, 32, pixels.data());
     ICONINFO info;

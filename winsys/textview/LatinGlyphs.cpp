@@ -31,9 +31,10 @@ LatinGlyphs::LatinGlyphs(const QFont& font)
     const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs);
     for (int c = 0; c < 256; ++c) {
         const bool known = c < glyphs.size() && c < advances.size();
-        m_glyphs[c] = known ? glyphs[c] : 0;
+        const auto byte = static_cast<std::size_t>(c);
+        m_glyphs[byte] = known ? glyphs[c] : 0;
         const int advance = known ? qRound(advances[c].x()) : metrics.horizontalAdvance(characters[c]);
-        m_widths.advance[c] = std::max(advance, 1);
+        m_widths.advance[byte] = std::max(advance, 1);
     }
 }
 

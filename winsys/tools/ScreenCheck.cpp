@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     const QRect edit = place(68, 5, 309, 194).adjusted(4 * s, 20 * s, -30 * s, -4 * s);
     check(count(dialog, edit, [](QRgb c) { return c == qRgb(255, 255, 255); }) == edit.width() * edit.height(),
           name("the edit view's white page", edit));
-    const QRect hint = place(68, 5, 309, 194).adjusted(0, 0, 0, -(194 * uy - 16 * s));
+    const QRect hint = place(68, 5, 309, 194).adjusted(0, 0, 0, -static_cast<int>(194 * uy - 16 * s));
     check(count(dialog, hint, isDark) > 80 * s * s, name("the hint text", hint));
     check(count(dialog, place(336, 203, 41, 13), isDark) > 10 * s * s, name("the OK button", place(336, 203, 41, 13)));
     struct Radio {
