@@ -1,9 +1,18 @@
 #include "ByteStreams.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <poll.h>
 #include <unistd.h>
+
+std::size_t TextSource::read(char* data, std::size_t size)
+{
+    const std::size_t n = std::min(size, m_rest.size());
+    m_rest.copy(data, n);
+    m_rest.remove_prefix(n);
+    return n;
+}
 
 std::size_t FdSource::read(char* data, std::size_t size)
 {

@@ -31,6 +31,16 @@ public:
     virtual void flush() { }
 };
 
+// A text in memory, not owned, handed out as it is asked for.
+class TextSource : public ByteSource {
+public:
+    explicit TextSource(std::string_view text) : m_rest(text) { }
+    std::size_t read(char* data, std::size_t size) override;
+
+private:
+    std::string_view m_rest;
+};
+
 // An open file descriptor, not owned.
 class FdSource : public ByteSource {
 public:

@@ -1,22 +1,52 @@
 #include "CommandLine.h"
 
 #include "Escapes.h"
+#include "OptionParser.h"
 
 #include <engine/TokenScanner.h>
 
-// GCC sees a possible null pointer in the library's own typed_value::notify,
-// which any_cast guards; the library is not ours to change.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
-#include <boost/program_options.hpp>
-#pragma GCC diagnostic pop
-
+#include <charconv>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
-
-namespace po = boost::program_options;
+#include <string_view>
 
 namespace {
+
+// Every option, in the order the help lists them. The man page and the bash
+// completion list the same options.
+constexpr OptionSpec optionTable[] = {
+    { 'f', "from", "BASE",
+      "base of the input: hex, dec, oct or bin, or auto for each token's own as C and Python have it: 0x "
+      "hexadecimal, 0b binary, a leading 0 octal, else decimal (default hex)" },
+    { 't', "to", "BASE", "base of the output: hex, dec, oct or bin (default dec)" },
+    { 'e', "text", "TEXT",
+      "convert TEXT as if it were a file's content, in order with the files, named <arg> in reports; may be given "
+      "more than once" },
+    { 'd', "delimiters", "STR",
+      "bytes that separate literals (default \",; :h\\t\\r\\n\"); \\0 is the NUL byte, as between the names that "
+      "find -print0 writes" },
+    { 's', "separator", "STR", "text between output values (default \"\\n\")" },
+    { 'n', "no-final-newline", nullptr,
+      "no line feed after the last value, so the output is exactly the engine's text" },
+    { '\0', "bits", "N",
+      "word size: 8, 16, 32 or 64 (default 32); a larger value is reported and written as 0, a negative one "
+      "wraps at the word size" },
+    { '\0', "signed", nullptr, "decimal output as two's complement at the word size; with --all, a signed column" },
+    { '\0', "upper", nullptr, "upper-case hexadecimal digits; the prefix stays 0x" },
+    { '\0', "no-prefix", nullptr, "hexadecimal digits without 0x, octal ones without their leading 0" },
+    { '\0', "pad", nullptr, "hexadecimal, octal and binary digits with leading zeros to the word's full width" },
+    { '\0', "group", "N", "a separator every N digits, counted from the right (0, the default: none)" },
+    { '\0', "group-separator", "STR", "the separator of --group (default \"_\")" },
+    { 'a', "all", nullptr,
+      "one row per literal in all four bases, aligned, under a header; --to and --separator do not go with it" },
+    { '\0', "csv", nullptr,
+      "with --all: comma-separated rows with each literal's file, line, column, text and status" },
+    { '\0', "invalid", "MODE", "for a token that does not read cleanly: warn (default), fail, abort or ignore" },
+    { 'h', "help", nullptr, "show this help and exit" },
+    { 'V', "version", nullptr, "show the version and exit" },
+    { '\0', "chunk-size", "BYTES", nullptr },
+};
 
 RadixKind kindNamed(const std::string& name, const char* option)
 {
@@ -28,7 +58,9 @@ RadixKind kindNamed(const std::string& name, const char* option)
         return Oct;
     if (name == "bin")
         return Bin;
-    throw std::invalid_argument(std::string("--") + option + " takes hex, dec, oct or bin, not '" + name + "'");
+    const bool from = std::string_view(option) == "from";
+    throw std::invalid_argument(std::string("--") + option + " takes hex, dec, oct" + (from ? ", bin or auto" : " or bin") +
+                                ", not '" + name + "'");
 }
 
 InvalidPolicy policyNamed(const std::string& name)
@@ -44,6 +76,24 @@ InvalidPolicy policyNamed(const std::string& name)
     throw std::invalid_argument("--invalid takes warn, fail, abort or ignore, not '" + name + "'");
 }
 
+// The whole of text as a number from 0 to max, or nothing.
+std::optional<std::uint64_t> numberIn(const std::string& text, std::uint64_t max)
+{
+    std::uint64_t number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end || number > max)
+        return std::nullopt;
+    return number;
+}
+
+unsigned bitsNamed(const std::string& text)
+{
+    if (text != "8" && text != "16" && text != "32" && text != "64")
+        throw std::invalid_argument("--bits takes 8, 16, 32 or 64, not '" + text + "'");
+    return static_cast<unsigned>(*numberIn(text, 64));
+}
+
 std::string escapedOption(const std::string& value, const char* option)
 {
     try {
@@ -53,15 +103,20 @@ std::string escapedOption(const std::string& value, const char* option)
     }
 }
 
-std::string helpText(const po::options_description& visible)
+std::string helpText()
 {
     std::ostringstream text;
     text << "Usage: corvane [OPTION]... [FILE]...\n"
             "Convert the integer literals in each FILE, or in standard input when no FILE\n"
-            "is given or for -, to 32-bit unsigned values written in another base.\n"
+            "is given or for -, to unsigned values of a word of 32 bits (or --bits)\n"
+            "written in another base, one per line.\n"
             "\n"
-         << visible
+            "Options:\n"
+         << listOptions(optionTable)
          << "\n"
+            "STR takes the escapes \\t \\n \\r \\v \\f \\a \\b \\0 \\\\ and \\xHH. When an option\n"
+            "is given more than once, the last one counts.\n"
+            "\n"
             "A token is a longest run of bytes that are not delimiters; each yields one\n"
             "value, 0 when it is no number. A token that does not read cleanly is reported\n"
             "as FILE:LINE:COLUMN: reason: token, with lines ended by a line feed and\n"
@@ -85,64 +140,82 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine result;
     Settings& settings = result.settings;
-
-    po::options_description visible("Options");
-    visible.add_options()
-        ("from,f", po::value<std::string>()->value_name("BASE"), "base of the input: hex, dec, oct or bin (default hex)")
-        ("to,t", po::value<std::string>()->value_name("BASE"), "base of the output (default dec)")
-        ("delimiters,d", po::value<std::string>()->value_name("STR"),
-         "bytes that separate literals (default \",; :h\\t\\r\\n\")")
-        ("separator,s", po::value<std::string>()->value_name("STR"), "text between output values (default \"\\n\")")
-        ("all,a", "one row per literal in all four bases, aligned, under a header")
-        ("csv", "with --all: comma-separated rows with each literal's file, line, column and text")
-        ("invalid", po::value<std::string>()->value_name("MODE"),
-         "for a token that does not read cleanly: warn (default), fail, abort or ignore")
-        ("help,h", "show this help and exit")
-        ("version,V", "show the version and exit");
-
-    po::options_description hidden;
-    hidden.add_options()
-        ("chunk-size", po::value<std::size_t>())
-        ("file", po::value<std::vector<std::string>>());
-    po::options_description all;
-    all.add(visible).add(hidden);
-    po::positional_options_description positional;
-    positional.add("file", -1);
-
     try {
-        po::variables_map options;
-        po::store(po::command_line_parser(args).options(all).positional(positional).run(), options);
-        if (options.count("help")) {
+        bool all = false;
+        bool csv = false;
+        bool help = false;
+        bool version = false;
+        const char* notWithAll = nullptr;
+        for (const ParsedArgument& arg : parseArguments(args, optionTable)) {
+            const std::string& value = arg.value;
+            const std::string_view name = arg.option == nullptr ? "" : arg.option->longName;
+            if (arg.option == nullptr) {
+                settings.inputs.push_back({ Input::Kind::File, value });
+            } else if (name == "from") {
+                settings.fromPrefix = value == "auto";
+                if (!settings.fromPrefix)
+                    settings.from = kindNamed(value, "from");
+            } else if (name == "to") {
+                settings.to = kindNamed(value, "to");
+                notWithAll = "--to";
+            } else if (name == "text") {
+                settings.inputs.push_back({ Input::Kind::Text, value });
+            } else if (name == "delimiters") {
+                settings.delimiters = escapedOption(value, "delimiters");
+            } else if (name == "separator") {
+                settings.separator = escapedOption(value, "separator");
+                notWithAll = "--separator";
+            } else if (name == "no-final-newline") {
+                settings.finalNewline = false;
+            } else if (name == "bits") {
+                settings.bits = bitsNamed(value);
+            } else if (name == "signed") {
+                settings.twosComplement = true;
+            } else if (name == "upper") {
+                settings.style.upper = true;
+            } else if (name == "no-prefix") {
+                settings.style.prefix = false;
+            } else if (name == "pad") {
+                settings.style.pad = true;
+            } else if (name == "group") {
+                const auto group = numberIn(value, 64);
+                if (!group)
+                    throw std::invalid_argument("--group takes a number from 0 to 64, not '" + value + "'");
+                settings.style.group = static_cast<unsigned>(*group);
+            } else if (name == "group-separator") {
+                settings.style.groupSeparator = escapedOption(value, "group-separator");
+            } else if (name == "all") {
+                all = true;
+            } else if (name == "csv") {
+                csv = true;
+            } else if (name == "invalid") {
+                settings.invalid = policyNamed(value);
+            } else if (name == "help") {
+                help = true;
+            } else if (name == "version") {
+                version = true;
+            } else if (name == "chunk-size") {
+                const auto size = numberIn(value, std::size_t { 1 } << 30);
+                if (!size || *size == 0)
+                    throw std::invalid_argument("--chunk-size must be from 1 to 1073741824");
+                settings.chunkSize = static_cast<std::size_t>(*size);
+            }
+        }
+        if (help) {
             result.action = CommandLine::Action::Help;
-            result.message = helpText(visible);
+            result.message = helpText();
             return result;
         }
-        if (options.count("version")) {
+        if (version) {
             result.action = CommandLine::Action::Version;
             return result;
         }
-        const auto given = [&options](const char* name) { return options.count(name) > 0; };
-        const auto text = [&options](const char* name) { return options[name].as<std::string>(); };
-        if (given("from"))
-            settings.from = kindNamed(text("from"), "from");
-        if (given("to"))
-            settings.to = kindNamed(text("to"), "to");
-        if (given("delimiters"))
-            settings.delimiters = escapedOption(text("delimiters"), "delimiters");
-        if (given("separator"))
-            settings.separator = escapedOption(text("separator"), "separator");
-        if (given("invalid"))
-            settings.invalid = policyNamed(text("invalid"));
-        if (given("file"))
-            settings.files = options["file"].as<std::vector<std::string>>();
-        if (given("chunk-size"))
-            settings.chunkSize = options["chunk-size"].as<std::size_t>();
-        if (given("csv") && !given("all"))
+        if (csv && !all)
             throw std::invalid_argument("--csv goes with --all");
-        if (given("all"))
-            settings.layout = given("csv") ? Layout::Csv : Layout::Table;
-        if (settings.chunkSize == 0 || settings.chunkSize > (std::size_t { 1 } << 30))
-            throw std::invalid_argument("--chunk-size must be from 1 to 1073741824");
+        if (all && notWithAll != nullptr)
+            throw std::invalid_argument(std::string(notWithAll) + " does not go with --all, which writes every base");
+        if (all)
+            settings.layout = csv ? Layout::Csv : Layout::Table;
     } catch (const std::exception& e) {
         result.action = CommandLine::Action::UsageError;
         result.message = e.what();

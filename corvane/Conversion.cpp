@@ -1,25 +1,43 @@
 #include "Conversion.h"
 
+namespace {
+
+ScanRules rulesOf(const Settings& settings)
+{
+    return { settings.fromPrefix ? ScanRules::prefixedBase : radixBase(settings.from), settings.bits,
+             NulInSet::IsADelimiter };
+}
+
+} // namespace
+
 Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& diagnostics, Progress& progress)
     : m_settings(settings)
     , m_diagnostics(diagnostics)
     , m_progress(progress)
-    , m_scanner(settings.from, settings.delimiters)
-    , m_base(radixBase(settings.from))
+    , m_rules(rulesOf(settings))
+    , m_scanner(m_rules, settings.delimiters)
     , m_chunk(std::make_unique_for_overwrite<char[]>(settings.chunkSize))
     , m_countLines(diagnostics.wantsTokens() || settings.layout == Layout::Csv)
 {
     if (settings.layout == Layout::Joined)
-        m_joined.emplace(settings.to, settings.separator, out);
+        m_joined.emplace(ValueForm(settings.to, settings.twosComplement, settings.bits, settings.style),
+                         settings.separator, out);
     else
-        m_table.emplace(settings.layout == Layout::Csv, out);
+        m_table.emplace(settings.layout == Layout::Csv, settings.bits, settings.twosComplement, settings.style, out);
 }
 
 [[gnu::always_inline]] inline bool Conversion::take(const ScannedToken& token)
 {
     ++m_tokens;
-    if (m_joined && token.read.status == ReadStatus::Ok && (m_base != 2 || token.length <= 32)) {
-        m_joined->add(token.read.value);
+    if (token.read.status == ReadStatus::Ok && (m_rules.base != 2 || token.length <= m_rules.bits)) {
+        if (m_joined) {
+            m_joined->add(token.read.value);
+            return true;
+        }
+        if (m_settings.layout == Layout::Table)
+            m_table->addRow(token.read.value);
+        else
+            m_table->addCsvRow(positionOf(token), token, {});
         return true;
     }
     return takeSlowly(token);
@@ -28,6 +46,8 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
 bool Conversion::convert(ByteSource& source, std::string_view name, std::optional<std::uint64_t> size)
 {
     m_name = name;
+    if (m_table && m_settings.layout == Layout::Csv)
+        m_table->startFile(name);
     m_lines.reset();
     m_chunkOffset = 0;
     m_progress.startFile(name, size);
@@ -71,13 +91,13 @@ bool Conversion::convertChunks(ByteSource& source)
 
 bool Conversion::takeSlowly(const ScannedToken& token)
 {
-    const std::string_view problem = problemOf(token, m_base);
+    const std::string_view problem = problemOf(token, m_rules);
     if (!problem.empty() && !m_diagnostics.reportToken(m_name, positionOf(token), problem, token))
         return false;
     if (m_joined)
         m_joined->add(token.read.value);
     else if (m_settings.layout == Layout::Csv)
-        m_table->addCsvRow(m_name, positionOf(token), token);
+        m_table->addCsvRow(positionOf(token), token, problem);
     else
         m_table->addRow(token.read.value);
     return true;
@@ -99,4 +119,12 @@ void Conversion::flush()
         m_joined->flush();
     else
         m_table->flush();
+}
+
+void Conversion::finish()
+{
+    if (m_joined)
+        m_joined->finish(m_settings.finalNewline);
+    else
+        m_table->finish(m_settings.finalNewline);
 }

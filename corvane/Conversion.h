@@ -31,6 +31,9 @@ public:
     // Writes out whatever is still held back.
     void flush();
 
+    // Writes out the rest, and the final line feed unless the settings leave it out.
+    void finish();
+
     std::uint64_t tokens() const { return m_tokens; }
 
 private:
@@ -42,8 +45,8 @@ private:
     const Settings& m_settings;
     Diagnostics& m_diagnostics;
     Progress& m_progress;
+    ScanRules m_rules;
     TokenScanner m_scanner;
-    unsigned m_base;
     std::optional<JoinedOutput> m_joined;
     std::optional<TableOutput> m_table;
     std::unique_ptr<char[]> m_chunk;

@@ -5,23 +5,27 @@
 #include <charconv>
 #include <string>
 
-std::string_view problemOf(const ScannedToken& token, unsigned base)
+namespace {
+
+// The words of 8, 16, 32 and 64 bits, in that order.
+std::size_t wordIndex(unsigned bits)
 {
-    switch (token.read.status) {
-    case ReadStatus::Ok: break;
-    case ReadStatus::TrailingIgnored: return "characters after the number ignored";
-    case ReadStatus::NoDigits: return "no digits";
-    case ReadStatus::LoneSign: return "a sign without digits";
-    case ReadStatus::PrefixWithoutDigits: return "0x without digits";
-    case ReadStatus::Overflow: return "value above 4294967295";
-    case ReadStatus::NotBinary: return "not a binary digit";
-    }
-    if (base == 2 && token.length > 32)
-        return "characters after the 32nd ignored";
-    return {};
+    return bits == 8 ? 0 : bits == 16 ? 1 : bits == 64 ? 3 : 2;
 }
 
-namespace {
+constexpr std::string_view aboveTheWord[] = {
+    "value above 255",
+    "value above 65535",
+    "value above 4294967295",
+    "value above 18446744073709551615",
+};
+
+constexpr std::string_view pastTheBits[] = {
+    "characters after the 8th ignored",
+    "characters after the 16th ignored",
+    "characters after the 32nd ignored",
+    "characters after the 64th ignored",
+};
 
 void appendNumber(std::string& out, std::uint64_t number)
 {
@@ -31,6 +35,23 @@ void appendNumber(std::string& out, std::uint64_t number)
 }
 
 } // namespace
+
+std::string_view problemOf(const ScannedToken& token, const ScanRules& rules)
+{
+    switch (token.read.status) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::TrailingIgnored: return "characters after the number ignored";
+    case ReadStatus::NoDigits: return "no digits";
+    case ReadStatus::LoneSign: return "a sign without digits";
+    case ReadStatus::PrefixWithoutDigits: return "0x without digits";
+    case ReadStatus::BinaryPrefixWithoutDigits: return "0b without digits";
+    case ReadStatus::Overflow: return aboveTheWord[wordIndex(rules.bits)];
+    case ReadStatus::NotBinary: return "not a binary digit";
+    }
+    if (rules.base == 2 && token.length > rules.bits)
+        return pastTheBits[wordIndex(rules.bits)];
+    return {};
+}
 
 bool Diagnostics::reportToken(std::string_view file, TextPosition where, std::string_view reason,
                               const ScannedToken& token)

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-// Why a token does not read cleanly in the given base (2 for binary), or an
+// Why a token does not read cleanly by the rules it was scanned with, or an
 // empty text when it does.
-std::string_view problemOf(const ScannedToken& token, unsigned base);
+std::string_view problemOf(const ScannedToken& token, const ScanRules& rules);
 
 // Writes the program's messages on standard error and applies the --invalid
 // policy to reported tokens.

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "ByteStreams.h"
+#include "ValueForm.h"
 
-#include <engine/RadixKind.h>
 #include <engine/ValueList.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-// The values in one base joined by a separator, written in batches with the
-// engine's text forms: the whole output is what RadixConverter::format gives
-// for the list of all values added.
+// The values in one form joined by a separator, written in batches. In the
+// engine's own forms of a 32-bit or 64-bit word the engine's list writer
+// writes each batch, so at 32 bits the whole output is what
+// RadixConverter::format gives for the list of all values added; the other
+// forms are written value by value.
 class JoinedOutput {
 public:
-    JoinedOutput(RadixKind kind, std::string separator, ByteSink& out);
+    JoinedOutput(const ValueForm& form, std::string separator, ByteSink& out);
 
-    void add(std::uint32_t value)
+    void add(std::uint64_t value)
     {
         m_values.push_back(value);
         if (m_values.size() == m_batchSize)
@@ -27,12 +30,23 @@ public:
     // Writes the values added since the last flush.
     void flush();
 
+    // Ends the output: the values still held, and a line feed when anything
+    // was written and finalNewline asks for one.
+    void finish(bool finalNewline);
+
 private:
-    RadixKind m_kind;
+    enum class Writer { Engine32, Engine64, Forms };
+
+    char* textOfSize(std::size_t size);
+    std::size_t writeForms(std::size_t lead);
+
+    ValueForm m_form;
+    Writer m_writer;
     std::string m_separator;
     ByteSink& m_out;
     std::size_t m_batchSize;
-    ValueList m_values;
+    std::vector<std::uint64_t> m_values;
+    ValueList m_narrow;
     std::unique_ptr<char[]> m_text;
     std::size_t m_textCapacity = 0;
     bool m_wroteAny = false;

@@ -56,18 +56,23 @@ int convertAll(const Settings& settings, const ProgramStreams& streams, ByteSink
     Conversion conversion(settings, streams.output, diagnostics, progress);
     bool unreadable = false;
 
-    const std::vector<std::string> stdinOnly = { "-" };
-    for (const std::string& file : settings.files.empty() ? stdinOnly : settings.files) {
-        const std::string name = file == "-" ? "<stdin>" : file;
+    const std::vector<Input> stdinOnly = { { Input::Kind::File, "-" } };
+    for (const Input& input : settings.inputs.empty() ? stdinOnly : settings.inputs) {
+        const bool isText = input.kind == Input::Kind::Text;
+        const std::string& file = input.content;
+        const std::string name = isText ? "<arg>" : file == "-" ? "<stdin>" : file;
         try {
-            if (file == "-") {
+            if (isText) {
+                TextSource source(input.content);
+                conversion.convert(source, name, input.content.size());
+            } else if (file == "-") {
                 conversion.convert(streams.input, name, std::nullopt);
             } else {
-                const InputFile input(file);
-                if (input.fd() < 0)
+                const InputFile opened(file);
+                if (opened.fd() < 0)
                     throw ReadError(errno);
-                FdSource source(input.fd());
-                conversion.convert(source, name, input.size());
+                FdSource source(opened.fd());
+                conversion.convert(source, name, opened.size());
             }
         } catch (const ReadError& e) {
             unreadable = true;
@@ -77,7 +82,7 @@ int convertAll(const Settings& settings, const ProgramStreams& streams, ByteSink
             break;
     }
     progress.clear();
-    conversion.flush();
+    conversion.finish();
     diagnostics.summarize(conversion.tokens());
     if (unreadable)
         return exitTrouble;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormStyle.h"
+
 #include <engine/RadixKind.h>
 
 #include <cstddef>
@@ -17,16 +19,29 @@ enum class InvalidPolicy {
 enum class Layout {
     Joined, // the values in the target base, joined by the separator
     Table,  // one aligned row per value, in all four bases, under a header
-    Csv,    // the table with each token's source text and place, as comma-separated values
+    Csv,    // the table with each token's source text, place and status, as comma-separated values
+};
+
+// One text to convert: a file ("-" for standard input) or a text given on the command line.
+struct Input {
+    enum class Kind { File, Text };
+
+    Kind kind = Kind::File;
+    std::string content; // the file's name, or the text itself
 };
 
 struct Settings {
     RadixKind from = Hex;
+    bool fromPrefix = false; // each token's base from its prefix, as C and Python literals have it
     RadixKind to = Dec;
+    unsigned bits = 32;
+    bool twosComplement = false; // decimal output as two's complement at the word size
+    FormStyle style;
     std::string delimiters = ",; :h\t\r\n";
     std::string separator = "\n";
+    bool finalNewline = true;
     Layout layout = Layout::Joined;
     InvalidPolicy invalid = InvalidPolicy::Warn;
-    std::vector<std::string> files; // empty: standard input
+    std::vector<Input> inputs; // in command-line order; none: standard input
     std::size_t chunkSize = 64 * 1024;
 };

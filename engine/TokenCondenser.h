@@ -6,16 +6,16 @@
 // Shortens the beginning of a token that has not ended yet, so that a very
 // long token can be read without keeping all of it. After the call, partial
 // followed by any rest of the token reads exactly as the old partial followed
-// by that rest: same value, same status. base is 16, 10 or 8 for the number
-// reader and 2 for the binary rule. The result is at most maxCondensedLength
-// characters long.
+// by that rest, in a word of any size up to 64 bits: same value, same status.
+// base is 16, 10 or 8 for the number reader, 2 for the binary rule and 0 for
+// readPrefixedNumber. The result is at most maxCondensedLength characters long.
 //
 // Only runs whose length cannot matter are shortened: leading white space,
-// leading zeros, digits past the most a 32-bit value can have, everything after
-// the end of the number, and the binary characters after the 32nd.
+// leading zeros, digits past the most a 64-bit value can have, everything after
+// the end of the number, and the binary characters after the 64th.
 namespace tokencondenser {
 
-inline constexpr std::size_t maxCondensedLength = 33;
+inline constexpr std::size_t maxCondensedLength = 72;
 
 void condense(std::string& partial, unsigned base);
 

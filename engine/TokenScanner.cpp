@@ -4,10 +4,36 @@
 
 #include <algorithm>
 
-TokenScanner::TokenScanner(RadixKind kind, std::string_view delimiters, std::size_t longTokenBytes)
-    : m_mask(delimiters)
+namespace {
+
+template <typename Value>
+BasicReadResult<std::uint64_t> readWhole(std::string_view token, unsigned base)
+{
+    BasicReadResult<Value> read;
+    switch (base) {
+    case 2: read = readBinary<Value>(token); break;
+    case ScanRules::prefixedBase: read = readPrefixedNumber<Value>(token); break;
+    default: read = readNumber<Value>(token, base); break;
+    }
+    return { read.value, read.status };
+}
+
+} // namespace
+
+BasicReadResult<std::uint64_t> ScanRules::read(std::string_view token) const
+{
+    switch (bits) {
+    case 8: return readWhole<std::uint8_t>(token, base);
+    case 16: return readWhole<std::uint16_t>(token, base);
+    case 64: return readWhole<std::uint64_t>(token, base);
+    default: return readWhole<std::uint32_t>(token, base);
+    }
+}
+
+TokenScanner::TokenScanner(const ScanRules& rules, std::string_view delimiters, std::size_t longTokenBytes)
+    : m_rules(rules)
+    , m_mask(delimiters, rules.nul)
     , m_table(m_mask)
-    , m_base(radixBase(kind))
     , m_longTokenBytes(std::max<std::size_t>(longTokenBytes, 1))
 {
 }
@@ -32,7 +58,7 @@ void TokenScanner::keep(std::string_view part)
         part.remove_prefix(taken.size());
         m_readable.append(taken);
         if (m_readable.size() > m_longTokenBytes)
-            tokencondenser::condense(m_readable, m_base);
+            tokencondenser::condense(m_readable, m_rules.base);
     }
 }
 
@@ -43,6 +69,6 @@ ScannedToken TokenScanner::takePending()
     token.offset = m_pendingOffset;
     token.length = m_pendingLength;
     token.text = m_head;
-    token.read = m_base == 2 ? readBinary(m_readable) : readNumber(m_readable, m_base);
+    token.read = m_rules.read(m_readable);
     return token;
 }

@@ -7,22 +7,40 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
-// The four text forms of a value, one struct each, with the same two
-// operations: length(value) and writeEndingAt(end, value).
+// The four text forms of a value of an unsigned word, 8, 16, 32 or 64 bits
+// wide, one struct template each, with the same two operations:
+// length(value) and writeEndingAt(end, value). Words narrower than 32 bits
+// are written as 32-bit values, but for the binary form, whose digits are the
+// word's bits.
 namespace valuetext::forms {
 
 // Each form writes a value with wide stores that end at end: the last
-// length(value) bytes before end are the form, and up to wideBytes bytes
-// before end may be stored to in all. A list is written from its last value
-// to its first, so those spare bytes land where the text before the value
-// goes and are overwritten by it. That way no store depends on a value's
-// length, which varies at random in a list.
-inline constexpr std::ptrdiff_t wideBytes = 32;
+// length(value) bytes before end are the form, and up to wideBytes<Value>
+// bytes before end may be stored to in all. A list is written from its last
+// value to its first, so those spare bytes land where the text before the
+// value goes and are overwritten by it. That way no store depends on a
+// value's length, which varies at random in a list.
+template <typename Value = std::uint32_t>
+inline constexpr std::ptrdiff_t wideBytes = std::numeric_limits<Value>::digits > 32 ? std::numeric_limits<Value>::digits : 32;
+
+// The type that a form computes with: 32 bits for the narrower words.
+template <typename Value>
+using Wide = std::conditional_t<(sizeof(Value) > sizeof(std::uint32_t)), std::uint64_t, std::uint32_t>;
 
 inline constexpr std::array<std::uint32_t, 10> powersOfTen = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
 };
+
+inline constexpr std::array<std::uint64_t, 20> powersOfTen64 = [] {
+    std::array<std::uint64_t, 20> powers {};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k)
+        powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
 
 // "00" to "99", two characters each.
 inline constexpr std::array<char, 200> digitPairs = [] {
@@ -74,8 +92,8 @@ inline constexpr std::array<std::uint16_t, 256> hexPairs = [] {
 // The digits of value in base 2 to the power Bits, without leading zeros,
 // ending at end; returns where they start. For processors whose words are not
 // little-endian, where the word-sized tables above do not apply.
-template <unsigned Bits>
-char* writeDigitsByShifting(char* end, std::uint32_t value)
+template <unsigned Bits, typename Value>
+char* writeDigitsByShifting(char* end, Value value)
 {
     do {
         *--end = hexDigits[value & ((1u << Bits) - 1)];
@@ -84,27 +102,46 @@ char* writeDigitsByShifting(char* end, std::uint32_t value)
     return end;
 }
 
+
+template <typename Value = std::uint32_t>
 struct DecForm {
-    static std::size_t length(std::uint32_t value)
+    static std::size_t length(Value value)
     {
         // bit_width times log10(2), in 12-bit fixed point, is the digit count or
         // one less. Setting the lowest bit gives 0 its one digit and changes no
         // comparison with a power of ten above 1.
-        const std::uint32_t odd = value | 1u;
+        const Wide<Value> odd = static_cast<Wide<Value>>(value) | 1u;
         const auto estimate = static_cast<std::size_t>((std::bit_width(odd) * 1233) >> 12);
-        return estimate + 1 - (odd < powersOfTen[estimate]);
+        if constexpr (sizeof(odd) > sizeof(std::uint32_t))
+            return estimate + 1 - (odd < powersOfTen64[estimate]);
+        else
+            return estimate + 1 - (odd < powersOfTen[estimate]);
     }
 
-    static char* writeEndingAt(char* end, std::uint32_t value)
+    static char* writeEndingAt(char* end, Value value)
     {
-        if constexpr (!kWordDigitTables)
-            return writeByDivision(end, value);
-        // The last eight digits as one word, the first two (or leading zeros) as a pair.
-        const std::uint32_t high = value / 100000000;
-        const std::uint64_t low = eightDigits(value - high * 100000000);
-        std::memcpy(end - 8, &low, 8);
-        std::memcpy(end - 10, &digitPairs[2 * high], 2);
-        return end - length(value);
+        if constexpr (!kWordDigitTables) {
+            return writeByDivision(end, static_cast<Wide<Value>>(value));
+        } else if constexpr (sizeof(Value) > sizeof(std::uint32_t)) {
+            if (value <= 0xFFFFFFFFu)
+                return DecForm<std::uint32_t>::writeEndingAt(end, static_cast<std::uint32_t>(value));
+            // Eight digits, eight more, and the first four (or leading zeros) from the quad table.
+            const std::uint64_t high = value / 100000000;
+            const std::uint64_t top = high / 100000000;
+            const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(value - high * 100000000));
+            const std::uint64_t middle = eightDigits(static_cast<std::uint32_t>(high - top * 100000000));
+            std::memcpy(end - 8, &low, 8);
+            std::memcpy(end - 16, &middle, 8);
+            std::memcpy(end - 20, &digitQuads[top], 4);
+            return end - length(value);
+        } else {
+            // The last eight digits as one word, the first two (or leading zeros) as a pair.
+            const std::uint32_t high = value / 100000000;
+            const std::uint64_t low = eightDigits(value - high * 100000000);
+            std::memcpy(end - 8, &low, 8);
+            std::memcpy(end - 10, &digitPairs[2 * high], 2);
+            return end - length(value);
+        }
     }
 
 private:
@@ -117,7 +154,7 @@ private:
         return digitQuads[high] | static_cast<std::uint64_t>(digitQuads[low]) << 32;
     }
 
-    static char* writeByDivision(char* end, std::uint32_t value)
+    static char* writeByDivision(char* end, Wide<Value> value)
     {
         do {
             *--end = static_cast<char>('0' + value % 10);
@@ -127,25 +164,36 @@ private:
     }
 };
 
+template <typename Value = std::uint32_t>
 struct HexForm {
-    static std::size_t digitCount(std::uint32_t value) { return (static_cast<std::size_t>(std::bit_width(value)) + 3) / 4; }
-    static std::size_t length(std::uint32_t value) { return value == 0 ? 1 : 2 + digitCount(value); }
+    static std::size_t digitCount(Value value)
+    {
+        return (static_cast<std::size_t>(std::bit_width(static_cast<Wide<Value>>(value))) + 3) / 4;
+    }
+    static std::size_t length(Value value) { return value == 0 ? 1 : 2 + digitCount(value); }
 
-    static char* writeEndingAt(char* end, std::uint32_t value)
+    static char* writeEndingAt(char* end, Value value)
     {
         if constexpr (!kWordDigitTables) {
-            end = writeDigitsByShifting<4>(end, value);
+            end = writeDigitsByShifting<4>(end, static_cast<Wide<Value>>(value));
             if (value != 0) {
                 end -= 2;
                 std::memcpy(end, "0x", 2);
             }
             return end;
         }
-        const std::uint64_t digits = eightDigits(value);
-        std::memcpy(end - 8, &digits, 8);
+        if constexpr (sizeof(Value) > sizeof(std::uint32_t)) {
+            const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(value));
+            const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(value >> 32));
+            std::memcpy(end - 8, &low, 8);
+            std::memcpy(end - 16, &high, 8);
+        } else {
+            const std::uint64_t digits = eightDigits(value);
+            std::memcpy(end - 8, &digits, 8);
+        }
         // After the digits, so that the 0x of a short value is not covered by
         // its leading zeros; for 0 it goes one place further out, to a spare byte.
-        std::memcpy(end - digitCount(value | 1u) - 2, "0x", 2);
+        std::memcpy(end - digitCount(static_cast<Value>(value | 1u)) - 2, "0x", 2);
         return end - length(value);
     }
 
@@ -161,44 +209,59 @@ private:
     }
 };
 
+template <typename Value = std::uint32_t>
 struct OctForm {
-    static std::size_t digitCount(std::uint32_t value) { return (static_cast<std::size_t>(std::bit_width(value)) + 2) / 3; }
-    static std::size_t length(std::uint32_t value) { return value == 0 ? 1 : 1 + digitCount(value); }
+    static std::size_t digitCount(Value value)
+    {
+        return (static_cast<std::size_t>(std::bit_width(static_cast<Wide<Value>>(value))) + 2) / 3;
+    }
+    static std::size_t length(Value value) { return value == 0 ? 1 : 1 + digitCount(value); }
 
-    // Twelve digits, three at a time from a table, the first always 0: it is
-    // the form's leading 0 (or the spare zero before it). The last six are
-    // stored first, then the first six over the two spare bytes before them.
-    static char* writeEndingAt(char* end, std::uint32_t value)
+    // Digits three at a time from a table, six to a word, the first always
+    // 0: it is the form's leading 0 (or a spare zero before it). The last six
+    // are stored first, then each six before them over the two spare bytes
+    // of the word after. A 32-bit value takes twelve digits, a 64-bit one 24.
+    static char* writeEndingAt(char* end, Value value)
     {
         if constexpr (!kWordDigitTables) {
-            end = writeDigitsByShifting<3>(end, value);
+            end = writeDigitsByShifting<3>(end, static_cast<Wide<Value>>(value));
             if (value != 0)
                 *--end = '0';
             return end;
         }
-        const std::uint64_t back = sixDigits((value >> 9) & 0x1FFu, value & 0x1FFu);
-        const std::uint64_t front = sixDigits(value >> 27, (value >> 18) & 0x1FFu);
+        const auto v = static_cast<Wide<Value>>(value);
+        const std::uint64_t back = sixDigits((v >> 9) & 0x1FFu, v & 0x1FFu);
+        const std::uint64_t front = sixDigits((v >> 27) & 0x1FFu, (v >> 18) & 0x1FFu);
         std::memcpy(end - 8, &back, 8);
         std::memcpy(end - 14, &front, 8);
+        if constexpr (sizeof(Value) > sizeof(std::uint32_t)) {
+            const std::uint64_t further = sixDigits((v >> 45) & 0x1FFu, (v >> 36) & 0x1FFu);
+            const std::uint64_t first = sixDigits(v >> 63, (v >> 54) & 0x1FFu);
+            std::memcpy(end - 20, &further, 8);
+            std::memcpy(end - 26, &first, 8);
+        }
         return end - length(value);
     }
 
 private:
     // The digits of two groups of nine bits, in the top six bytes of a little-endian word.
-    static std::uint64_t sixDigits(std::uint32_t high, std::uint32_t low)
+    static std::uint64_t sixDigits(Wide<Value> high, Wide<Value> low)
     {
         return (static_cast<std::uint64_t>(octalTriples[high]) | static_cast<std::uint64_t>(octalTriples[low]) << 24) << 16;
     }
 };
 
+template <typename Value = std::uint32_t>
 struct BinForm {
-    static std::size_t length(std::uint32_t) { return 32; }
+    static constexpr int bits = std::numeric_limits<Value>::digits;
 
-    static char* writeEndingAt(char* end, std::uint32_t value)
+    static std::size_t length(Value) { return bits; }
+
+    static char* writeEndingAt(char* end, Value value)
     {
-        char* const out = end - 32;
-        for (int i = 0; i < 4; ++i)
-            std::memcpy(out + 8 * i, byteBits[(value >> (24 - 8 * i)) & 0xFFu].data(), 8);
+        char* const out = end - bits;
+        for (int i = 0; i < bits / 8; ++i)
+            std::memcpy(out + 8 * i, byteBits[(static_cast<Wide<Value>>(value) >> (bits - 8 - 8 * i)) & 0xFFu].data(), 8);
         return out;
     }
 };

@@ -18,25 +18,28 @@ namespace {
 
 using namespace forms;
 
+static_assert(spareBytesOf<std::uint32_t> == wideBytes<std::uint32_t>);
+static_assert(spareBytesOf<std::uint64_t> == wideBytes<std::uint64_t>);
+
 // Writes value's form so that it ends at end, wide when there is room for
 // that after out, and returns where it starts.
-template <typename Form>
-char* writeFormEndingAt(char* out, char* end, std::uint32_t value)
+template <typename Form, typename Value>
+char* writeFormEndingAt(char* out, char* end, Value value)
 {
-    if (end - out >= wideBytes)
+    if (end - out >= wideBytes<Value>)
         return Form::writeEndingAt(end, value);
-    char scratch[wideBytes];
-    char* const start = Form::writeEndingAt(scratch + wideBytes, value);
-    const auto n = static_cast<std::size_t>(scratch + wideBytes - start);
+    char scratch[wideBytes<Value>];
+    char* const start = Form::writeEndingAt(scratch + wideBytes<Value>, value);
+    const auto n = static_cast<std::size_t>(scratch + wideBytes<Value> - start);
     std::memcpy(end - n, start, n);
     return end - n;
 }
 
-template <typename Form>
-std::size_t joinedLengthIn(const ValueList& values, std::size_t separatorLength)
+template <typename Form, typename Value>
+std::size_t joinedLengthIn(const std::vector<Value>& values, std::size_t separatorLength)
 {
     std::size_t size = separatorLength * (values.size() - 1);
-    for (std::uint32_t value : values)
+    for (Value value : values)
         size += Form::length(value);
     return size;
 }
@@ -46,7 +49,7 @@ std::size_t joinedLengthIn(const ValueList& values, std::size_t separatorLength)
 // of ten from 10 to 10^9 that a value reaches. SSE2 compares only signed
 // numbers, so values and bounds are both offset by 2^31.
 template <>
-std::size_t joinedLengthIn<DecForm>(const ValueList& values, std::size_t separatorLength)
+std::size_t joinedLengthIn<DecForm<>, std::uint32_t>(const std::vector<std::uint32_t>& values, std::size_t separatorLength)
 {
     const __m128i offset = _mm_set1_epi32(static_cast<int>(0x80000000u));
     __m128i bounds[9];
@@ -70,13 +73,13 @@ std::size_t joinedLengthIn<DecForm>(const ValueList& values, std::size_t separat
         size += std::size_t { lanes[0] } + lanes[1] + lanes[2] + lanes[3];
     }
     for (; p != end; ++p)
-        size += DecForm::length(*p) - 1;
+        size += DecForm<>::length(*p) - 1;
     return size;
 }
 #endif
 
-template <typename Form>
-void writeJoinedIn(char* out, char* end, const ValueList& values, std::string_view separator)
+template <typename Form, typename Value>
+void writeJoinedIn(char* out, char* end, const std::vector<Value>& values, std::string_view separator)
 {
     // From the last value to the first, so that the spare bytes of each wide
     // store land where the text before it goes. A short separator is stored
@@ -91,7 +94,7 @@ void writeJoinedIn(char* out, char* end, const ValueList& values, std::string_vi
     auto it = values.end() - 1;
     for (; it != values.begin(); --it) {
         // Room in front for the value's wide store and then the separator's.
-        if (shortSeparator && end - out >= wideBytes + wideSeparator) {
+        if (shortSeparator && end - out >= wideBytes<Value> + wideSeparator) {
             end = Form::writeEndingAt(end, *it);
             std::memcpy(end - wideSeparator, padded, wideSeparator);
         } else {
@@ -106,41 +109,91 @@ void writeJoinedIn(char* out, char* end, const ValueList& values, std::string_vi
 
 } // namespace
 
-std::size_t length(std::uint32_t value, RadixKind kind)
+template <typename Value>
+std::size_t length(Value value, RadixKind kind)
 {
     switch (normalizedKind(kind)) {
-    case Hex: return HexForm::length(value);
-    case Oct: return OctForm::length(value);
-    case Bin: return BinForm::length(value);
+    case Hex: return HexForm<Value>::length(value);
+    case Oct: return OctForm<Value>::length(value);
+    case Bin: return BinForm<Value>::length(value);
     case Dec: break;
     }
-    return DecForm::length(value);
+    return DecForm<Value>::length(value);
 }
 
-std::size_t joinedLength(const ValueList& values, RadixKind kind, std::size_t separatorLength)
+template <typename Value>
+char* writeEndingAt(char* end, Value value, RadixKind kind)
+{
+    switch (normalizedKind(kind)) {
+    case Hex: return HexForm<Value>::writeEndingAt(end, value);
+    case Oct: return OctForm<Value>::writeEndingAt(end, value);
+    case Bin: return BinForm<Value>::writeEndingAt(end, value);
+    case Dec: break;
+    }
+    return DecForm<Value>::writeEndingAt(end, value);
+}
+
+template <typename Value>
+char* writeAllFormsEndingAt(char* end, Value value, char separator)
+{
+    // One call for the four forms lets their work overlap, as in a row of a table.
+    end = BinForm<Value>::writeEndingAt(end, value);
+    *--end = separator;
+    end = OctForm<Value>::writeEndingAt(end, value);
+    *--end = separator;
+    end = HexForm<Value>::writeEndingAt(end, value);
+    *--end = separator;
+    return DecForm<Value>::writeEndingAt(end, value);
+}
+
+template <typename Value>
+std::size_t joinedLength(const std::vector<Value>& values, RadixKind kind, std::size_t separatorLength)
 {
     if (values.empty())
         return 0;
     switch (normalizedKind(kind)) {
-    case Hex: return joinedLengthIn<HexForm>(values, separatorLength);
-    case Oct: return joinedLengthIn<OctForm>(values, separatorLength);
-    case Bin: return joinedLengthIn<BinForm>(values, separatorLength);
+    case Hex: return joinedLengthIn<HexForm<Value>>(values, separatorLength);
+    case Oct: return joinedLengthIn<OctForm<Value>>(values, separatorLength);
+    case Bin: return joinedLengthIn<BinForm<Value>>(values, separatorLength);
     case Dec: break;
     }
-    return joinedLengthIn<DecForm>(values, separatorLength);
+    return joinedLengthIn<DecForm<Value>>(values, separatorLength);
 }
 
-void writeJoined(char* out, char* end, const ValueList& values, RadixKind kind, std::string_view separator)
+template <typename Value>
+void writeJoined(char* out, char* end, const std::vector<Value>& values, RadixKind kind, std::string_view separator)
 {
     if (values.empty())
         return;
     switch (normalizedKind(kind)) {
-    case Hex: return writeJoinedIn<HexForm>(out, end, values, separator);
-    case Oct: return writeJoinedIn<OctForm>(out, end, values, separator);
-    case Bin: return writeJoinedIn<BinForm>(out, end, values, separator);
+    case Hex: return writeJoinedIn<HexForm<Value>>(out, end, values, separator);
+    case Oct: return writeJoinedIn<OctForm<Value>>(out, end, values, separator);
+    case Bin: return writeJoinedIn<BinForm<Value>>(out, end, values, separator);
     case Dec: break;
     }
-    writeJoinedIn<DecForm>(out, end, values, separator);
+    writeJoinedIn<DecForm<Value>>(out, end, values, separator);
 }
+
+// The words of 8, 16, 32 and 64 bits.
+template std::size_t length(std::uint8_t, RadixKind);
+template std::size_t length(std::uint16_t, RadixKind);
+template std::size_t length(std::uint32_t, RadixKind);
+template std::size_t length(std::uint64_t, RadixKind);
+template char* writeEndingAt(char*, std::uint8_t, RadixKind);
+template char* writeEndingAt(char*, std::uint16_t, RadixKind);
+template char* writeEndingAt(char*, std::uint32_t, RadixKind);
+template char* writeEndingAt(char*, std::uint64_t, RadixKind);
+template char* writeAllFormsEndingAt(char*, std::uint8_t, char);
+template char* writeAllFormsEndingAt(char*, std::uint16_t, char);
+template char* writeAllFormsEndingAt(char*, std::uint32_t, char);
+template char* writeAllFormsEndingAt(char*, std::uint64_t, char);
+template std::size_t joinedLength(const std::vector<std::uint8_t>&, RadixKind, std::size_t);
+template std::size_t joinedLength(const std::vector<std::uint16_t>&, RadixKind, std::size_t);
+template std::size_t joinedLength(const std::vector<std::uint32_t>&, RadixKind, std::size_t);
+template std::size_t joinedLength(const std::vector<std::uint64_t>&, RadixKind, std::size_t);
+template void writeJoined(char*, char*, const std::vector<std::uint8_t>&, RadixKind, std::string_view);
+template void writeJoined(char*, char*, const std::vector<std::uint16_t>&, RadixKind, std::string_view);
+template void writeJoined(char*, char*, const std::vector<std::uint32_t>&, RadixKind, std::string_view);
+template void writeJoined(char*, char*, const std::vector<std::uint64_t>&, RadixKind, std::string_view);
 
 } // namespace valuetext

@@ -1,10 +1,12 @@
 // Runs the program on a text that standard input hands over in short pieces
 // of random length, then 0 at the end as often as it is asked, and checks
-// what it writes against the whole text: the values of RadixConverter's list
-// in the target base (or as comma-separated rows, with each token's line,
-// column and text), one report per token that does not read cleanly with its
-// line and column counted plainly, the summary and the exit status, under
-// every --invalid policy. The input picks the options, the text and the cuts.
+// what it writes against the whole text: the values of its tokens read whole
+// (RadixConverter's list, where the rules are RadixConverter's) in the target
+// base as the engine writes a list, or as comma-separated rows with each
+// token's line, column, text and status; one report per token that does not
+// read cleanly with its line and column counted plainly, the summary and the
+// exit status. The input picks the options (every --invalid policy, word
+// size, the prefixed base, the final line feed or none), the text and the cuts.
 
 #include "Diagnostics.h"
 #include "Escapes.h"
@@ -14,6 +16,7 @@
 
 #include <engine/RadixConverter.h>
 #include <engine/TokenScanner.h>
+#include <engine/ValueText.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -89,17 +92,44 @@ std::string csvField(std::string_view text)
     return out + '"';
 }
 
-// The forms of each value of a text in kind, as the engine writes them.
-std::vector<std::string> formsOf(RadixConverter& converter, RadixKind kind, std::size_t count)
+// The form of a value of a word of bits in kind, as the engine writes a list of one.
+template <typename Value>
+std::string formIn(std::uint64_t value, RadixKind kind)
 {
-    const std::string joined = converter.format(kind, "\n");
-    std::vector<std::string> forms;
-    for (std::size_t at = 0; forms.size() < count; ++at) {
-        const std::size_t end = std::min(joined.find('\n', at), joined.size());
-        forms.push_back(joined.substr(at, end - at));
-        at = end;
+    const std::vector<Value> one = { static_cast<Value>(value) };
+    std::string form(valuetext::joinedLength(one, kind, 0), '?');
+    valuetext::writeJoined(form.data(), form.data() + form.size(), one, kind, "");
+    return form;
+}
+
+// The values in kind joined by separator, as the engine writes the list.
+template <typename Value>
+std::string joinedIn(const std::vector<std::uint64_t>& values, RadixKind kind, std::string_view separator)
+{
+    const std::vector<Value> list(values.begin(), values.end());
+    std::string text(valuetext::joinedLength(list, kind, separator.size()), '?');
+    valuetext::writeJoined(text.data(), text.data() + text.size(), list, kind, separator);
+    return text;
+}
+
+std::string formOf(std::uint64_t value, RadixKind kind, unsigned bits)
+{
+    switch (bits) {
+    case 8: return formIn<std::uint8_t>(value, kind);
+    case 16: return formIn<std::uint16_t>(value, kind);
+    case 64: return formIn<std::uint64_t>(value, kind);
+    default: return formIn<std::uint32_t>(value, kind);
     }
-    return forms;
+}
+
+std::string joinedOf(const std::vector<std::uint64_t>& values, RadixKind kind, unsigned bits, std::string_view separator)
+{
+    switch (bits) {
+    case 8: return joinedIn<std::uint8_t>(values, kind, separator);
+    case 16: return joinedIn<std::uint16_t>(values, kind, separator);
+    case 64: return joinedIn<std::uint64_t>(values, kind, separator);
+    default: return joinedIn<std::uint32_t>(values, kind, separator);
+    }
 }
 
 struct Kind {
@@ -122,22 +152,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t maxPiece = input.ConsumeIntegralInRange<std::size_t>(1, 100);
     const std::size_t stdinNames = input.ConsumeIntegralInRange(0, 2);
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
+    const unsigned bits = 8u << input.ConsumeIntegralInRange(0, 3);
+    const bool prefixed = input.ConsumeIntegralInRange(0, 3) == 0;
+    const bool finalNewline = input.ConsumeBool();
     const bool ownDelimiters = input.ConsumeBool();
     const std::string delimiters = ownDelimiters ? input.ConsumeRandomLengthString(8) : Settings().delimiters;
     const std::string separator = input.ConsumeRandomLengthString(4);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
-    // An empty value goes in an argument of its own: "--separator=" is a usage error.
-    std::vector<std::string> args = { "-f", from.name, "-t", to.name, "--invalid=" + policy, "-s", escaped(separator) };
-    if (ownDelimiters) {
-        args.push_back("-d");
-        args.push_back(escaped(delimiters));
-    }
+    std::vector<std::string> args = { "-f", prefixed ? "auto" : from.name, "--invalid=" + policy,
+                                      "--bits=" + std::to_string(bits) };
+    if (ownDelimiters)
+        args.push_back("--delimiters=" + escaped(delimiters));
     if (chunkSize != 0)
         args.push_back("--chunk-size=" + std::to_string(chunkSize));
+    if (!finalNewline)
+        args.push_back("-n");
     if (csv) {
         args.push_back("--all");
         args.push_back("--csv");
+    } else {
+        args.insert(args.end(), { "-t", to.name, "--separator=" + escaped(separator) });
     }
     // Standard input is read for no file and for each "-"; after the first, it is at its end.
     args.insert(args.end(), stdinNames, "-");
@@ -148,14 +183,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramStreams streams { source, out, err, false };
     const int status = runProgram(args, streams);
 
-    // What the whole text says. The reason and the shown text come from the
-    // program's own functions, given the whole text's token and read.
-    const std::vector<wholetext::Token> tokens = wholetext::tokens(text, delimiters);
-    const unsigned base = radixBase(from.kind);
+    // What the whole text says, with NUL a delimiter like any other byte.
+    // The reason and the shown text come from the program's own functions,
+    // given the whole text's token and read.
+    const ScanRules rules { prefixed ? ScanRules::prefixedBase : radixBase(from.kind), bits, NulInSet::IsADelimiter };
+    const std::vector<wholetext::Token> tokens = wholetext::tokens(text, delimiters, NulInSet::IsADelimiter);
     std::string reports;
     std::size_t reported = 0;
     std::size_t converted = tokens.size(); // the tokens whose values are written
     std::size_t counted = tokens.size();   // the tokens in the summary
+    std::vector<std::uint64_t> values;
+    std::vector<std::string_view> problems;
     std::vector<std::uint64_t> lines;
     std::vector<std::uint64_t> columns;
     std::uint64_t line = 1;
@@ -173,8 +211,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         columns.push_back(token.offset - lineStart + 1);
 
         const ScannedToken whole { token.text.substr(0, TokenScanner::defaultLongTokenBytes), token.offset,
-                                   token.text.size(), wholetext::read(token.text, from.kind) };
-        const std::string_view problem = problemOf(whole, base);
+                                   token.text.size(), wholetext::read(token.text, rules) };
+        values.push_back(whole.read.value);
+        const std::string_view problem = problemOf(whole, rules);
+        problems.push_back(problem);
         if (problem.empty() || policy == "ignore")
             continue;
         ++reported;
@@ -191,27 +231,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    (counted == 1 ? " token" : " tokens") + " reported\n";
 
     // The tokens converted are those of the text up to the one that stopped the run.
-    RadixConverter converter;
-    converter.parse(converted == tokens.size() ? text : text.substr(0, tokens[converted].offset), from.kind,
-                    delimiters);
+    values.resize(converted);
+    // Without a NUL in the set, the values are RadixConverter's list.
+    if (!prefixed && bits == 32 && delimiters.find('\0') == std::string::npos) {
+        RadixConverter converter;
+        converter.parse(converted == tokens.size() ? text : text.substr(0, tokens[converted].offset), from.kind,
+                        delimiters);
+        ValueList list;
+        converter.copyValues(list);
+        check(std::equal(list.begin(), list.end(), values.begin(), values.end()));
+    }
     std::string expected;
     if (csv) {
-        expected = "file,line,column,source,dec,hex,oct,bin\n";
-        std::array<std::vector<std::string>, 4> forms;
-        const std::array<RadixKind, 4> columnKinds = { Dec, Hex, Oct, Bin };
-        for (std::size_t k = 0; k < forms.size(); ++k)
-            forms[k] = formsOf(converter, columnKinds[k], converted);
+        expected = "file,line,column,source,dec,hex,oct,bin,status\n";
         for (std::size_t i = 0; i < converted; ++i) {
             expected += "<stdin>," + std::to_string(lines[i]) + ',' + std::to_string(columns[i]) + ',' +
                         csvField(tokens[i].text.size() > TokenScanner::defaultLongTokenBytes
                                      ? std::string(tokens[i].text.substr(0, TokenScanner::defaultLongTokenBytes)) + "..."
                                      : std::string(tokens[i].text));
-            for (const std::vector<std::string>& form : forms)
-                expected += ',' + form[i];
-            expected += '\n';
+            for (const RadixKind kind : { Dec, Hex, Oct, Bin })
+                expected += ',' + formOf(values[i], kind, bits);
+            expected += ',' + std::string(problems[i]) + '\n';
         }
+        if (!finalNewline)
+            expected.pop_back();
     } else {
-        expected = converter.format(to.kind, separator);
+        expected = joinedOf(values, to.kind, bits, separator);
+        if (finalNewline && converted > 0)
+            expected += '\n';
     }
 
     check(out.text == expected);

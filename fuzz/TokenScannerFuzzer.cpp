@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(token.offset == whole.offset);
             check(token.length == whole.text.size());
             check(token.text == whole.text.substr(0, shownBytes));
-            const ReadResult read = wholetext::read(whole.text, kind);
+            const BasicReadResult<std::uint64_t> read = wholetext::read(whole.text, kind);
             check(token.read.value == values[seen]);
             check(token.read.value == read.value);
             check(token.read.status == read.status);

@@ -2,6 +2,7 @@
 
 #include <engine/NumberReader.h>
 #include <engine/RadixKind.h>
+#include <engine/TokenScanner.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,10 +18,11 @@ struct Token {
     std::string_view text;
 };
 
-// The longest runs of bytes outside the set, which ends at its first NUL.
-inline std::vector<Token> tokens(std::string_view text, std::string_view delimiters)
+// The longest runs of bytes outside the set, which for RadixConverter ends at its first NUL.
+inline std::vector<Token> tokens(std::string_view text, std::string_view delimiters, NulInSet nul = NulInSet::EndsTheSet)
 {
-    delimiters = delimiters.substr(0, delimiters.find('\0'));
+    if (nul == NulInSet::EndsTheSet)
+        delimiters = delimiters.substr(0, delimiters.find('\0'));
     std::vector<Token> found;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -35,9 +37,15 @@ inline std::vector<Token> tokens(std::string_view text, std::string_view delimit
     return found;
 }
 
-inline ReadResult read(std::string_view token, RadixKind kind)
+// The read of a whole token with the plain readers, by RadixConverter's rules or others.
+inline BasicReadResult<std::uint64_t> read(std::string_view token, const ScanRules& rules)
 {
-    return normalizedKind(kind) == Bin ? readBinary(token) : readNumber(token, radixBase(kind));
+    return rules.read(token);
+}
+
+inline BasicReadResult<std::uint64_t> read(std::string_view token, RadixKind kind)
+{
+    return read(token, ScanRules::of(kind));
 }
 
 } // namespace wholetext

@@ -25,7 +25,7 @@ std::string randomText(std::mt19937& random)
 }
 
 // The program's output for any text, delimiters, bases, separator and chunk
-// size is what the engine formats.
+// size is what the engine formats, with -n exactly.
 TEST(ConversionTest, WritesWhatTheEngineFormats)
 {
     const std::vector<std::pair<std::string, std::string>> delimiterSets = {
@@ -46,7 +46,7 @@ TEST(ConversionTest, WritesWhatTheEngineFormats)
         RadixConverter converter;
         converter.parse(text, from, delimiters);
         const ProgramRun run = runCorvane({ "--from", kindNames[from], "--to", kindNames[to], "-d", delimitersArg, "-s",
-                                            separatorArg, "--invalid=ignore", "--chunk-size=" + chunk },
+                                            separatorArg, "--invalid=ignore", "--chunk-size=" + chunk, "-n" },
                                           text);
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_EQ(run.status, 0) << run.err;
@@ -63,7 +63,7 @@ TEST(ConversionTest, JoinsTheValuesOfAllFilesWithoutTokensAcrossThem)
     const std::string second = writeTempFile("second.txt", "3");
     const ProgramRun run = runCorvane({ "-f", "dec", "-s", "; ", first, empty, "-", second }, "ff,");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "1; 2; 0; 3");
+    EXPECT_EQ(run.out, "1; 2; 0; 3\n");
     EXPECT_EQ(run.err, "<stdin>:1:1: no digits: ff\ncorvane: 1 of 4 tokens reported\n");
 }
 
@@ -90,21 +90,6 @@ TEST(ConversionTest, GivesTheSameResultWhereverTheInputIsCut)
         }
     }
 }
-
-class TextSource : public ByteSource {
-public:
-    explicit TextSource(std::string_view text) : m_rest(text) { }
-    std::size_t read(char* data, std::size_t size) override
-    {
-        const std::size_t n = std::min(size, m_rest.size());
-        m_rest.copy(data, n);
-        m_rest.remove_prefix(n);
-        return n;
-    }
-
-private:
-    std::string_view m_rest;
-};
 
 class TextSink : public ByteSink {
 public:

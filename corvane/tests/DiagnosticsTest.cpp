@@ -116,17 +116,17 @@ TEST_P(PolicyTest, ReportsGoesOnOrStopsAsTheModeSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, PolicyTest, testing::Values(
-    PolicyCase { "warn", 0, "1,0,2,3", true },
-    PolicyCase { "fail", 1, "1,0,2,3", true },
-    PolicyCase { "abort", 1, "1", true },
-    PolicyCase { "ignore", 0, "1,0,2,3", false }));
+    PolicyCase { "warn", 0, "1,0,2,3\n", true },
+    PolicyCase { "fail", 1, "1,0,2,3\n", true },
+    PolicyCase { "abort", 1, "1\n", true },
+    PolicyCase { "ignore", 0, "1,0,2,3\n", false }));
 
 TEST(PolicyTest, FailAndAbortSucceedOnCleanInput)
 {
     for (const char* policy : { "--invalid=fail", "--invalid=abort" }) {
         const ProgramRun run = runCorvane({ policy }, "1 2");
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, "1\n2");
+        EXPECT_EQ(run.out, "1\n2\n");
         EXPECT_EQ(run.err, "");
     }
 }
@@ -137,7 +137,7 @@ TEST(PolicyTest, AbortLeavesTheLaterFilesUnread)
     const std::string good = writeTempFile("good.txt", "3");
     const ProgramRun run = runCorvane({ "--invalid=abort", bad, good });
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "1");
+    EXPECT_EQ(run.out, "1\n");
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(ErrorStreamTest, AFailedReportWriteKeepsTheValuesAndEndsWithStatus2)
     for (const char* policy : { "--invalid=warn", "--invalid=fail" }) {
         const ProgramRun run = runCorvaneWith({ policy }, "1 zz 2\n", { .errorFails = EBADF });
         EXPECT_EQ(run.status, 2) << policy;
-        EXPECT_EQ(run.out, "1\n0\n2") << policy;
+        EXPECT_EQ(run.out, "1\n0\n2\n") << policy;
     }
     const ProgramRun clean = runCorvaneWith({}, "1 2\n", { .errorFails = EBADF });
     EXPECT_EQ(clean.status, 0);

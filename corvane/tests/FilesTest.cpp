@@ -27,7 +27,7 @@ protected:
             beforeRun();
         const ProgramRun run = runCorvane({ before, unreadable, after });
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "1\n2");
+        EXPECT_EQ(run.out, "1\n2\n");
         EXPECT_EQ(run.err, "corvane: " + unreadable + ": " + reason + "\n");
     }
 };

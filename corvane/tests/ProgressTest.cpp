@@ -80,7 +80,7 @@ TEST_P(ProgramProgressTest, ShowsOnlyWhereItCannotEraseOutput)
     std::filesystem::resize_file(file, Progress::largeInput);
     const ProgramRun run = runCorvaneWith({ "--invalid=abort", "--chunk-size=2", file }, "",
                                           { .errorIsTerminal = c.errorIsTerminal, .outputIsTerminal = c.outputIsTerminal });
-    EXPECT_EQ(run.out, "1");
+    EXPECT_EQ(run.out, "1\n");
     EXPECT_EQ(run.err.find("\r\x1b[Kcorvane: " + file + ": 0%") != std::string::npos, c.shown) << run.err;
     EXPECT_NE(run.err.find(file + ":1:3: no digits: zz\n"), std::string::npos);
     // A report after the progress line starts on a cleared line of its own.

@@ -24,11 +24,11 @@ TEST(TableTest, WritesCommaSeparatedRowsWithEachTokensPlaceAndText)
 {
     const ProgramRun run = runCorvane({ "--all", "--csv", "-f", "dec", "-d", ";\\n" }, "0;8\n 255;\"4294967295,\"");
     EXPECT_EQ(run.out,
-              "file,line,column,source,dec,hex,oct,bin\n"
-              "<stdin>,1,1,0,0,0,0,00000000000000000000000000000000\n"
-              "<stdin>,1,3,8,8,0x8,010,00000000000000000000000000001000\n"
-              "<stdin>,2,1, 255,255,0xff,0377,00000000000000000000000011111111\n"
-              "<stdin>,2,6,\"\"\"4294967295,\"\"\",0,0,0,00000000000000000000000000000000\n");
+              "file,line,column,source,dec,hex,oct,bin,status\n"
+              "<stdin>,1,1,0,0,0,0,00000000000000000000000000000000,\n"
+              "<stdin>,1,3,8,8,0x8,010,00000000000000000000000000001000,\n"
+              "<stdin>,2,1, 255,255,0xff,0377,00000000000000000000000011111111,\n"
+              "<stdin>,2,6,\"\"\"4294967295,\"\"\",0,0,0,00000000000000000000000000000000,no digits\n");
     EXPECT_EQ(run.err, "<stdin>:2:6: no digits: \"4294967295,\"\ncorvane: 1 of 4 tokens reported\n");
 }
 
@@ -40,13 +40,13 @@ TEST(TableTest, TakesThirtyTwoBinaryDigits)
               "       dec         hex           oct                               bin\n"
               "4294967295  0xffffffff  037777777777  " + ones + "\n");
     EXPECT_EQ(runCorvane({ "--all", "--csv", "-f", "bin" }, ones).out,
-              "file,line,column,source,dec,hex,oct,bin\n<stdin>,1,1," + ones + ",4294967295,0xffffffff,037777777777,"
-                  + ones + "\n");
+              "file,line,column,source,dec,hex,oct,bin,status\n<stdin>,1,1," + ones +
+                  ",4294967295,0xffffffff,037777777777," + ones + ",\n");
 }
 
 TEST(TableTest, HasOnlyTheHeaderForNoTokens)
 {
-    EXPECT_EQ(runCorvane({ "--all", "--csv" }, ",,").out, "file,line,column,source,dec,hex,oct,bin\n");
+    EXPECT_EQ(runCorvane({ "--all", "--csv" }, ",,").out, "file,line,column,source,dec,hex,oct,bin,status\n");
 }
 
 // The scanner keeps the first bytes of a long token: the source field marks
@@ -56,8 +56,8 @@ TEST(TableTest, MarksTheCutOfALongTokensSource)
     const std::string whole(TokenScanner::defaultLongTokenBytes, 'g');
     const std::string longer = whole + "gg";
     const ProgramRun run = runCorvane({ "--all", "--csv", "-f", "dec" }, whole + "\n" + longer);
-    const std::string values = ",0,0,0,00000000000000000000000000000000\n";
-    EXPECT_EQ(run.out, "file,line,column,source,dec,hex,oct,bin\n"
+    const std::string values = ",0,0,0,00000000000000000000000000000000,no digits\n";
+    EXPECT_EQ(run.out, "file,line,column,source,dec,hex,oct,bin,status\n"
                        "<stdin>,1,1," + whole + values + "<stdin>,2,1," + whole + "..." + values);
 }
 

@@ -63,19 +63,35 @@ std::string randomDelimiters(std::mt19937& random)
     return sets[random() % sets.size()];
 }
 
+// The same tokens with NUL as a delimiter like any other byte.
+std::vector<Token> referenceTokensWithNul(const std::string& text, const std::string& delimiters)
+{
+    std::vector<Token> tokens;
+    for (std::size_t i = 0; i < text.size();) {
+        if (delimiters.find(text[i]) != std::string::npos) {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(delimiters, i), text.size());
+        tokens.push_back({ i, text.substr(i, end - i) });
+        i = end;
+    }
+    return tokens;
+}
+
 // Feeds text in pieces of random length and keeps every token, its text copied.
 struct Scanned {
     std::vector<Token> tokens;
     ValueList values;
-    std::vector<ReadResult> reads;
+    std::vector<BasicReadResult<std::uint64_t>> reads;
     std::vector<std::uint64_t> lengths;
 };
 
-Scanned scanInPieces(const std::string& text, RadixKind kind, const std::string& delimiters, std::size_t longToken,
-                     std::mt19937& random)
+Scanned scanInPieces(const std::string& text, const ScanRules& rules, const std::string& delimiters,
+                     std::size_t longToken, std::mt19937& random)
 {
     Scanned scanned;
-    TokenScanner scanner(kind, delimiters, longToken);
+    TokenScanner scanner(rules, delimiters, longToken);
     const auto sink = [&scanned](const ScannedToken& token) {
         scanned.tokens.push_back({ token.offset, std::string(token.text) });
         scanned.values.push_back(token.read.value);
@@ -114,7 +130,7 @@ TEST(TokenScannerTest, GivesTheConvertersTokensAndValuesWhereverThePiecesEnd)
         converter.copyValues(expected);
         const std::vector<Token> tokens = referenceTokens(text, delimiters);
 
-        const Scanned scanned = scanInPieces(text, kind, delimiters, longToken, random);
+        const Scanned scanned = scanInPieces(text, ScanRules::of(kind), delimiters, longToken, random);
         SCOPED_TRACE("round " + std::to_string(round) + " kind " + std::to_string(kind));
         ASSERT_EQ(scanned.values, expected);
         ASSERT_EQ(scanned.tokens.size(), tokens.size());
@@ -147,12 +163,43 @@ TEST(TokenScannerTest, ReadsALongTokenAsAWhole)
     };
     std::mt19937 random(7);
     for (const Case& c : cases) {
-        const Scanned scanned = scanInPieces(c.token, c.kind, ",", 16, random);
+        const Scanned scanned = scanInPieces(c.token, ScanRules::of(c.kind), ",", 16, random);
         ASSERT_EQ(scanned.reads.size(), 1u);
         const ReadResult whole = readWhole(c.token, c.kind);
         EXPECT_EQ(scanned.reads[0].value, whole.value) << c.token.substr(0, 20);
         EXPECT_EQ(scanned.reads[0].status, whole.status) << c.token.substr(0, 20);
         EXPECT_EQ(scanned.lengths[0], c.token.size());
+    }
+}
+
+// Other rules: every base and the prefixed one, every word, NUL in the set
+// as a delimiter. Each token reads as the rules read it whole, also when it
+// is long and crosses pieces.
+TEST(TokenScannerTest, ReadsByItsRulesWhereverThePiecesEnd)
+{
+    std::mt19937 random(515);
+    const unsigned bases[] = { 2, 8, 10, 16, ScanRules::prefixedBase };
+    const unsigned words[] = { 8, 16, 32, 64 };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = randomText(random);
+        if (round % 3 == 0)
+            text += "0b" + std::string(random() % 80, "01"[random() % 2]);
+        const std::string delimiters = randomDelimiters(random);
+        const ScanRules rules { bases[random() % 5], words[random() % 4], NulInSet::IsADelimiter };
+        const std::size_t longToken = round % 2 == 0 ? TokenScanner::defaultLongTokenBytes : random() % 41;
+        const std::vector<Token> tokens = referenceTokensWithNul(text, delimiters);
+
+        const Scanned scanned = scanInPieces(text, rules, delimiters, longToken, random);
+        SCOPED_TRACE("round " + std::to_string(round) + " base " + std::to_string(rules.base) + " bits " +
+                     std::to_string(rules.bits));
+        ASSERT_EQ(scanned.tokens.size(), tokens.size());
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            ASSERT_EQ(scanned.tokens[i].offset, tokens[i].offset);
+            ASSERT_EQ(scanned.lengths[i], tokens[i].text.size());
+            const BasicReadResult<std::uint64_t> whole = rules.read(tokens[i].text);
+            ASSERT_EQ(scanned.reads[i].value, whole.value) << tokens[i].text;
+            ASSERT_EQ(scanned.reads[i].status, whole.status) << tokens[i].text;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #if defined(CORVANE_ENGINE_SSE2)
@@ -95,21 +96,27 @@ inline std::uint32_t reverseBits(std::uint32_t x)
 
 } // namespace numberreader
 
-template <unsigned Base>
-[[gnu::always_inline]] inline ReadResult readNumberInBlock(std::string_view token)
+template <unsigned Base, ReadableWord Value = std::uint32_t>
+[[gnu::always_inline]] inline BasicReadResult<Value> readNumberInBlock(std::string_view token)
 {
 #if defined(CORVANE_ENGINE_SSE2)
-    if constexpr (Base == 16) {
+    // Eight hexadecimal digits need a word of 32 bits at least.
+    if constexpr (Base == 16 && sizeof(Value) >= sizeof(std::uint32_t)) {
         std::uint32_t value = 0;
         if (token.size() <= 16 && numberreader::readShortHex(token.data(), token.size(), value))
             return { value, ReadStatus::Ok };
     }
     constexpr std::size_t blockSize = 16;
-    constexpr auto maxDigits = static_cast<unsigned>(numberreader::maxSignificantDigits<Base>);
+    // The digits are summed in a loop of fixed length, which must stay in the
+    // block after a 0x. Digits that fit there fit a 64-bit word in every base,
+    // so only narrower words need the limit checked.
+    constexpr std::ptrdiff_t digitsInBlock = blockSize - (Base == 16 ? 2 : 0);
+    constexpr auto maxDigits =
+        static_cast<unsigned>(std::min(numberreader::maxSignificantDigits<Base, Value>, digitsInBlock));
     const char* const p = token.data();
     const std::size_t size = token.size();
     if (size == 0 || size > blockSize)
-        return readNumberIn<Base>(token);
+        return readNumberIn<Base, Value>(token);
 
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const std::uint32_t digitBits = numberreader::bitsOf(numberreader::digitsOf<Base>(bytes)) & ((1u << size) - 1);
@@ -118,7 +125,7 @@ template <unsigned Base>
     // a value's digits can be (leading zeros and overflow), is left to readNumberIn.
     const auto run = static_cast<unsigned>(std::countr_zero(~(digitBits >> start)));
     if (run == 0 || run > maxDigits)
-        return readNumberIn<Base>(token);
+        return readNumberIn<Base, Value>(token);
 
     // Each digit times its place value, summed; a place past the run weighs 0.
     // The products do not wait for each other, as the steps of Horner's rule would.
@@ -135,22 +142,26 @@ template <unsigned Base>
         const std::uint64_t digit = numberreader::digitValues[static_cast<unsigned char>(p[start + i])];
         magnitude += digit * placeValues[place];
     }
-    if (magnitude > 0xFFFFFFFFu)
-        return { 0, ReadStatus::Overflow };
-    return { static_cast<std::uint32_t>(magnitude), start + run == size ? ReadStatus::Ok : ReadStatus::TrailingIgnored };
+    if constexpr (sizeof(Value) < sizeof magnitude) {
+        if (magnitude > std::numeric_limits<Value>::max())
+            return { 0, ReadStatus::Overflow };
+    }
+    return { static_cast<Value>(magnitude), start + run == size ? ReadStatus::Ok : ReadStatus::TrailingIgnored };
 #else
-    return readNumberIn<Base>(token);
+    return readNumberIn<Base, Value>(token);
 #endif
 }
 
 // readBinary for the common binary token: one to 32 characters, all '0' or
 // '1', classified sixteen at a time. Anything else goes to readBinary. The 32
 // bytes from the token's start must be readable.
-[[gnu::always_inline]] inline ReadResult readBinaryInBlock(std::string_view token)
+template <ReadableWord Value = std::uint32_t>
+[[gnu::always_inline]] inline BasicReadResult<Value> readBinaryInBlock(std::string_view token)
 {
 #if defined(CORVANE_ENGINE_SSE2)
     using numberreader::bitsOf;
     using numberreader::digitsOf;
+    constexpr std::size_t width = std::numeric_limits<Value>::digits;
     const std::size_t size = token.size();
     if (size - 1 < 32) { // also size != 0
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token.data()));
@@ -161,20 +172,44 @@ template <unsigned Base>
             // Bit i of ones stands for character i; character 0 is the value's highest bit.
             const std::uint32_t ones = bitsOf(_mm_cmpeq_epi8(first, _mm_set1_epi8('1')))
                 | bitsOf(_mm_cmpeq_epi8(second, _mm_set1_epi8('1'))) << 16;
-            return { numberreader::reverseBits(ones) >> (32 - size), ReadStatus::Ok };
+            std::uint32_t value = numberreader::reverseBits(ones) >> (32 - size);
+            // A narrow word takes its bits from the first characters only.
+            if constexpr (width < 32) {
+                if (size > width)
+                    value >>= size - width;
+            }
+            return { static_cast<Value>(value), ReadStatus::Ok };
         }
     }
 #endif
-    return readBinary(token);
+    return readBinary<Value>(token);
 }
 
 // Reads a token in Base (2, 8, 10 or 16), with the block readers where the
 // text goes on far enough from the token's start, else with the plain ones.
-template <unsigned Base>
-[[gnu::always_inline]] inline ReadResult readToken(std::string_view token, const char* textEnd)
+template <unsigned Base, ReadableWord Value = std::uint32_t>
+[[gnu::always_inline]] inline BasicReadResult<Value> readToken(std::string_view token, const char* textEnd)
 {
     if constexpr (Base == 2)
-        return textEnd - token.data() >= 32 ? readBinaryInBlock(token) : readBinary(token);
+        return textEnd - token.data() >= 32 ? readBinaryInBlock<Value>(token) : readBinary<Value>(token);
     else
-        return textEnd - token.data() >= 16 ? readNumberInBlock<Base>(token) : readNumberIn<Base>(token);
+        return textEnd - token.data() >= 16 ? readNumberInBlock<Base, Value>(token) : readNumberIn<Base, Value>(token);
+}
+
+// readPrefixedNumber, with the block readers for the tokens that start with
+// their digits or with 0x, which are read in one base from their first byte.
+template <ReadableWord Value = std::uint32_t>
+[[gnu::always_inline]] inline BasicReadResult<Value> readPrefixedToken(std::string_view token, const char* textEnd)
+{
+    const char* const p = token.data();
+    const auto size = static_cast<std::ptrdiff_t>(token.size());
+    if (size == 0)
+        return { 0, ReadStatus::NoDigits };
+    if (p[0] >= '1' && p[0] <= '9')
+        return readToken<10, Value>(token, textEnd);
+    if (numberreader::hasHexPrefix(p, size))
+        return readToken<16, Value>(token, textEnd);
+    if (p[0] == '0' && !numberreader::hasBinaryPrefix(p, size))
+        return readToken<8, Value>(token, textEnd);
+    return readPrefixedNumber<Value>(token);
 }

@@ -12,6 +12,15 @@
 #include <emmintrin.h>
 #endif
 
+// What a NUL in a delimiter set stands for. RadixConverter's tokens are
+// those of boost::char_separator, which takes its set as a C string, so there
+// the set ends at its first NUL; elsewhere NUL may be a delimiter like any
+// other byte, as between the names that find -print0 writes.
+enum class NulInSet {
+    EndsTheSet,
+    IsADelimiter,
+};
+
 // Which bytes of a text are delimiters, 64 bytes at a time: bit i of a mask
 // stands for the byte i places after the block's start. A set of up to
 // sixteen distinct delimiters is compared sixteen bytes at once; a larger set
@@ -20,10 +29,11 @@ class DelimiterMask {
 public:
     static constexpr std::ptrdiff_t blockSize = 64;
 
-    // char_separator takes its set as a C string, so the set ends at its first NUL.
-    explicit DelimiterMask(std::string_view delimiters)
+    explicit DelimiterMask(std::string_view delimiters, NulInSet nul = NulInSet::EndsTheSet)
     {
-        for (char c : delimiters.substr(0, delimiters.find('\0'))) {
+        if (nul == NulInSet::EndsTheSet)
+            delimiters = delimiters.substr(0, delimiters.find('\0'));
+        for (char c : delimiters) {
             bool& entry = m_isDelimiter[static_cast<unsigned char>(c)];
             if (entry)
                 continue;

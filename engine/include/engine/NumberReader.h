@@ -3,26 +3,38 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
 // How the read of one token went. Every token yields exactly one value; the
 // status says whether that value is the token's number or the failure value 0.
 enum class ReadStatus {
-    Ok,                 // the whole token is the number
-    TrailingIgnored,    // a number, then characters that are not digits of the base
-    NoDigits,           // nothing that could start a number (also an empty or blank token)
-    LoneSign,           // a '+' or '-' with no digit after it
-    PrefixWithoutDigits,// "0x" with no hexadecimal digit after it
-    Overflow,           // the magnitude is above 4294967295
-    NotBinary,          // a binary token holding a character other than '0' and '1'
+    Ok,                        // the whole token is the number
+    TrailingIgnored,           // a number, then characters that are not digits of the base
+    NoDigits,                  // nothing that could start a number (also an empty or blank token)
+    LoneSign,                  // a '+' or '-' with no digit after it
+    PrefixWithoutDigits,       // "0x" with no hexadecimal digit after it
+    BinaryPrefixWithoutDigits, // "0b" with no binary digit after it, where the prefix picks the base
+    Overflow,                  // the magnitude is above the largest value of the word
+    NotBinary,                 // a binary token holding a character other than '0' and '1'
 };
 
-struct ReadResult {
-    std::uint32_t value = 0;
+// The readers read into a word of Value, an unsigned type of 8, 16, 32 or 64
+// bits; RadixConverter's word is 32 bits.
+template <typename Value>
+concept ReadableWord = std::is_same_v<Value, std::uint8_t> || std::is_same_v<Value, std::uint16_t> ||
+    std::is_same_v<Value, std::uint32_t> || std::is_same_v<Value, std::uint64_t>;
+
+template <ReadableWord Value>
+struct BasicReadResult {
+    Value value = 0;
     ReadStatus status = ReadStatus::NoDigits;
 
     bool succeeded() const { return status == ReadStatus::Ok || status == ReadStatus::TrailingIgnored; }
 };
+
+using ReadResult = BasicReadResult<std::uint32_t>;
 
 // The readers are defined here, inline, because the rebuild calls one per
 // token and most tokens are only a few characters long.
@@ -53,18 +65,65 @@ inline bool hasHexPrefix(const char* p, std::ptrdiff_t size)
     return size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x';
 }
 
-// The most significant digits that a 32-bit magnitude can have in Base; fewer
-// always fit, and that many fit in 64 bits.
-template <unsigned Base>
-inline constexpr std::ptrdiff_t maxSignificantDigits = Base == 16 ? 8 : Base == 8 ? 11 : 10;
+// Whether the size bytes at p start with 0b or 0B.
+inline bool hasBinaryPrefix(const char* p, std::ptrdiff_t size)
+{
+    return size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'b';
+}
+
+// The most significant digits that a magnitude of Value can have in Base;
+// fewer always fit.
+template <unsigned Base, typename Value = std::uint32_t>
+inline constexpr std::ptrdiff_t maxSignificantDigits = [] {
+    constexpr int bits = std::numeric_limits<Value>::digits;
+    switch (Base) {
+    case 2: return bits;
+    case 8: return (bits + 2) / 3;
+    case 16: return bits / 4;
+    default: return std::numeric_limits<Value>::digits10 + 1;
+    }
+}();
+
+// The longest run of digits of Base from p on as the magnitude of a value,
+// negated modulo the word's size when negative. withoutDigits is the status
+// when no digit comes at all.
+template <unsigned Base, ReadableWord Value>
+inline BasicReadResult<Value> readDigits(const char* p, const char* const end, bool negative, ReadStatus withoutDigits)
+{
+    const char* const digits = p;
+    while (p != end && *p == '0')
+        ++p; // leading zeros never count against the limit
+    const char* const significant = p;
+    std::uint64_t magnitude = 0;
+    bool wrapped = false; // only a 64-bit word can fill the accumulator
+    for (unsigned d; p != end && (d = digitValues[static_cast<unsigned char>(*p)]) < Base; ++p) {
+        if constexpr (sizeof(Value) < sizeof magnitude)
+            magnitude = magnitude * Base + d;
+        else if (__builtin_mul_overflow(magnitude, Base, &magnitude) || __builtin_add_overflow(magnitude, d, &magnitude))
+            wrapped = true;
+    }
+
+    if (p == digits)
+        return { 0, withoutDigits };
+    bool overflow = p - significant > maxSignificantDigits<Base, Value> || wrapped;
+    if constexpr (sizeof(Value) < sizeof magnitude)
+        overflow = overflow || magnitude > std::numeric_limits<Value>::max();
+    if (overflow)
+        return { 0, ReadStatus::Overflow };
+
+    auto value = static_cast<Value>(magnitude);
+    if (negative)
+        value = static_cast<Value>(0u - value); // negation modulo the word's size
+    return { value, p == end ? ReadStatus::Ok : ReadStatus::TrailingIgnored };
+}
 
 } // namespace numberreader
 
-// Reads a token as an unsigned 32-bit number in Base (10, 16 or 8): leading
-// white space, one optional sign, an optional 0x prefix in base 16, then the
-// longest run of digits. A failed read yields 0.
-template <unsigned Base>
-inline ReadResult readNumberIn(std::string_view token)
+// Reads a token as an unsigned number of Value in Base (10, 16 or 8):
+// leading white space, one optional sign, an optional 0x prefix in base 16,
+// then the longest run of digits. A failed read yields 0.
+template <unsigned Base, ReadableWord Value = std::uint32_t>
+inline BasicReadResult<Value> readNumberIn(std::string_view token)
 {
     using namespace numberreader;
     static_assert(Base == 8 || Base == 10 || Base == 16);
@@ -85,56 +144,68 @@ inline ReadResult readNumberIn(std::string_view token)
         ++p;
     }
 
-    bool hasPrefix = false;
-    if (Base == 16 && hasHexPrefix(p, end - p)) {
-        hasPrefix = true;
-        p += 2;
-    }
-
-    const char* const digits = p;
-    while (p != end && *p == '0')
-        ++p; // leading zeros never count against the limit
-    const char* const significant = p;
-    std::uint64_t magnitude = 0;
-    for (unsigned d; p != end && (d = digitValues[static_cast<unsigned char>(*p)]) < Base; ++p)
-        magnitude = magnitude * Base + d;
-
-    if (p == digits) {
-        if (hasPrefix)
-            return { 0, ReadStatus::PrefixWithoutDigits };
-        return { 0, hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits };
-    }
-    if (p - significant > maxSignificantDigits<Base> || magnitude > 0xFFFFFFFFu)
-        return { 0, ReadStatus::Overflow };
-
-    auto value = static_cast<std::uint32_t>(magnitude);
-    if (negative)
-        value = 0u - value; // negation modulo 2 to the power 32
-    return { value, p == end ? ReadStatus::Ok : ReadStatus::TrailingIgnored };
+    if (Base == 16 && hasHexPrefix(p, end - p))
+        return readDigits<Base, Value>(p + 2, end, negative, ReadStatus::PrefixWithoutDigits);
+    return readDigits<Base, Value>(p, end, negative, hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits);
 }
 
 // readNumberIn with the base given at run time: 16, 8, or else 10.
-inline ReadResult readNumber(std::string_view token, unsigned base)
+template <ReadableWord Value = std::uint32_t>
+inline BasicReadResult<Value> readNumber(std::string_view token, unsigned base)
 {
     switch (base) {
-    case 16: return readNumberIn<16>(token);
-    case 8: return readNumberIn<8>(token);
-    default: return readNumberIn<10>(token);
+    case 16: return readNumberIn<16, Value>(token);
+    case 8: return readNumberIn<8, Value>(token);
+    default: return readNumberIn<10, Value>(token);
     }
 }
 
-// Reads a token of '0' and '1' as base 2 from its first 32 characters; any
-// other character anywhere in the token (a space within the first 32
-// included) rejects it with the value 0.
-inline ReadResult readBinary(std::string_view token)
+// Reads a token as C and Python literals are read, its base picked by its
+// prefix: leading white space and one optional sign as readNumberIn takes
+// them, then 0x or 0X for hexadecimal, 0b or 0B for binary digits, a leading
+// 0 for octal, and decimal otherwise.
+template <ReadableWord Value = std::uint32_t>
+inline BasicReadResult<Value> readPrefixedNumber(std::string_view token)
 {
-    constexpr std::size_t width = 32;
-    std::uint32_t value = 0;
+    using namespace numberreader;
+    const char* p = token.data();
+    const char* const end = p + token.size();
+
+    while (p != end && isSpace(*p))
+        ++p;
+    if (p == end)
+        return { 0, ReadStatus::NoDigits };
+
+    bool negative = false;
+    bool hasSign = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        hasSign = true;
+        ++p;
+    }
+
+    if (hasHexPrefix(p, end - p))
+        return readDigits<16, Value>(p + 2, end, negative, ReadStatus::PrefixWithoutDigits);
+    if (hasBinaryPrefix(p, end - p))
+        return readDigits<2, Value>(p + 2, end, negative, ReadStatus::BinaryPrefixWithoutDigits);
+    if (p != end && *p == '0')
+        return readDigits<8, Value>(p, end, negative, ReadStatus::NoDigits);
+    return readDigits<10, Value>(p, end, negative, hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits);
+}
+
+// Reads a token of '0' and '1' as base 2 from its first characters, as many
+// as Value has bits; any other character anywhere in the token (a space
+// within those first characters included) rejects it with the value 0.
+template <ReadableWord Value = std::uint32_t>
+inline BasicReadResult<Value> readBinary(std::string_view token)
+{
+    constexpr std::size_t width = std::numeric_limits<Value>::digits;
+    Value value = 0;
     for (std::size_t i = 0; i < token.size(); ++i) {
         const auto bit = static_cast<unsigned char>(token[i] - '0');
         if (bit <= 1) {
             if (i < width)
-                value = (value << 1) | bit;
+                value = static_cast<Value>((value << 1) | bit);
         } else if (token[i] != ' ' || i < width) {
             // A space counts as no digit where it would have to give a bit.
             return { 0, ReadStatus::NotBinary };

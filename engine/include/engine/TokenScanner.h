@@ -10,16 +10,34 @@
 #include <string>
 #include <string_view>
 
+// How a TokenScanner reads its tokens: in one base, or each in the base its
+// prefix picks, as a word of 8, 16, 32 or 64 bits, with a delimiter set in
+// which a NUL ends the set or is a delimiter. ScanRules::of(kind) are
+// RadixConverter's rules: the kind's base, 32 bits, and a set that ends at
+// its first NUL.
+struct ScanRules {
+    static constexpr unsigned prefixedBase = 0; // readPrefixedNumber's rule
+
+    unsigned base = 10; // 2 (the binary rule), 8, 10, 16 or prefixedBase
+    unsigned bits = 32;
+    NulInSet nul = NulInSet::EndsTheSet;
+
+    static ScanRules of(RadixKind kind) { return { radixBase(kind) }; }
+
+    // The read of a whole token by these rules, with the plain readers.
+    BasicReadResult<std::uint64_t> read(std::string_view token) const;
+};
+
 // One token of a scanned text, with where it starts and how its read went.
 struct ScannedToken {
     std::string_view text;    // the token, or its first longTokenBytes bytes when it is longer
     std::uint64_t offset = 0; // of its first byte, counted from the start of the text
     std::uint64_t length = 0; // in bytes
-    ReadResult read;
+    BasicReadResult<std::uint64_t> read; // in the word of the rules, its value widened to 64 bits
 };
 
-// Cuts a text that arrives in pieces into RadixConverter's tokens and reads
-// each with RadixConverter's reader, so every token yields the value that
+// Cuts a text that arrives in pieces into tokens and reads each by its
+// rules. With RadixConverter's rules every token yields the value that
 // RadixConverter gives it, here together with its position and read status.
 //
 // A token that reaches the end of a piece may go on in the next one, so it
@@ -35,7 +53,12 @@ class TokenScanner {
 public:
     static constexpr std::size_t defaultLongTokenBytes = 4096;
 
-    TokenScanner(RadixKind kind, std::string_view delimiters, std::size_t longTokenBytes = defaultLongTokenBytes);
+    TokenScanner(RadixKind kind, std::string_view delimiters, std::size_t longTokenBytes = defaultLongTokenBytes)
+        : TokenScanner(ScanRules::of(kind), delimiters, longTokenBytes)
+    {
+    }
+    TokenScanner(const ScanRules& rules, std::string_view delimiters,
+                 std::size_t longTokenBytes = defaultLongTokenBytes);
     TokenScanner(const TokenScanner&) = delete; // the table refers to the scanner's own mask
     TokenScanner& operator=(const TokenScanner&) = delete;
 
@@ -43,11 +66,11 @@ public:
     template <typename Sink>
     bool feed(std::string_view piece, Sink&& sink)
     {
-        switch (m_base) {
-        case 2: return feedIn<2>(piece, sink);
-        case 16: return feedIn<16>(piece, sink);
-        case 8: return feedIn<8>(piece, sink);
-        default: return feedIn<10>(piece, sink);
+        switch (m_rules.bits) {
+        case 8: return feedWord<std::uint8_t>(piece, sink);
+        case 16: return feedWord<std::uint16_t>(piece, sink);
+        case 64: return feedWord<std::uint64_t>(piece, sink);
+        default: return feedWord<std::uint32_t>(piece, sink);
         }
     }
 
@@ -69,7 +92,30 @@ public:
     std::uint64_t consumed() const { return m_consumed; }
 
 private:
-    template <unsigned Base, typename Sink>
+    template <typename Value, typename Sink>
+    bool feedWord(std::string_view piece, Sink& sink)
+    {
+        switch (m_rules.base) {
+        case 2: return feedIn<2, Value>(piece, sink);
+        case 16: return feedIn<16, Value>(piece, sink);
+        case 8: return feedIn<8, Value>(piece, sink);
+        case ScanRules::prefixedBase: return feedIn<ScanRules::prefixedBase, Value>(piece, sink);
+        default: return feedIn<10, Value>(piece, sink);
+        }
+    }
+
+    template <unsigned Base, typename Value>
+    [[gnu::always_inline]] static BasicReadResult<std::uint64_t> readIn(std::string_view token, const char* textEnd)
+    {
+        BasicReadResult<Value> read;
+        if constexpr (Base == ScanRules::prefixedBase)
+            read = readPrefixedToken<Value>(token, textEnd);
+        else
+            read = readToken<Base, Value>(token, textEnd);
+        return { read.value, read.status };
+    }
+
+    template <unsigned Base, typename Value, typename Sink>
     bool feedIn(std::string_view piece, Sink& sink)
     {
         const char* const begin = piece.data();
@@ -101,7 +147,7 @@ private:
                 return true;
             }
             const std::string_view shown = token.substr(0, m_longTokenBytes);
-            if (!sink(ScannedToken { shown, offset, token.size(), readToken<Base>(token, end) }))
+            if (!sink(ScannedToken { shown, offset, token.size(), readIn<Base, Value>(token, end) }))
                 return false;
         }
         return true;
@@ -122,9 +168,9 @@ private:
     // The kept-back token, read; its text stays valid until the next startPending.
     ScannedToken takePending();
 
+    ScanRules m_rules;
     DelimiterMask m_mask;
     DelimiterTable m_table;
-    unsigned m_base;
     std::size_t m_longTokenBytes;
     std::uint64_t m_consumed = 0;
 
