@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -44,10 +45,11 @@ bool isTyping(const QKeyEvent* event)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; });
 }
 
-bool isClipboardOrSelectAll(const QKeyEvent* event)
+bool isEditingCommand(const QKeyEvent* event)
 {
     return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
-        || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll);
+        || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll)
+        || event->matches(QKeySequence::Undo);
 }
 
 }
@@ -75,6 +77,8 @@ void ByteTextView::setText(std::string bytes)
     // Swapping lets the old text's memory go with bytes; a move assignment
     // of a short text would keep it.
     m_text.swap(bytes);
+    // As in every edit control, a new text cannot be undone, nor an edit before it.
+    m_undo.clear();
     m_anchor = m_caret = 0;
     m_goalX = -1;
     m_index.reset(m_text, LineLayout(m_glyphs.widths(), wrapWidth()));
@@ -88,7 +92,55 @@ void ByteTextView::setSelection(std::size_t anchor, std::size_t caret)
     m_anchor = std::min(anchor, m_text.size());
     m_caret = std::min(caret, m_text.size());
     m_goalX = -1;
+    m_undo.endRun();
     viewport()->update();
+}
+
+void ByteTextView::cut()
+{
+    if (!m_readOnly && copySelection())
+        replaceSelection({}, UndoBuffer::Edit::Other);
+}
+
+void ByteTextView::copy() const
+{
+    copySelection();
+}
+
+void ByteTextView::clear()
+{
+    replaceSelection({}, UndoBuffer::Edit::Other);
+}
+
+void ByteTextView::selectAll()
+{
+    setSelection(0, m_text.size());
+}
+
+void ByteTextView::undo()
+{
+    if (!canUndo())
+        return;
+    // An undo that cannot get its memory leaves the text as it was.
+    std::pair<std::size_t, std::size_t> restored;
+    const std::size_t before = m_text.size();
+    try {
+        restored = m_undo.undo(m_text);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    const std::size_t removed = restored.second - restored.first + before - m_text.size();
+    m_index.replaced(restored.first, removed, restored.second - restored.first);
+    // What the undo put back is selected, the caret after it.
+    m_anchor = restored.first;
+    m_caret = restored.second;
+    afterEdit();
+}
+
+bool ByteTextView::canPaste() const
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    return !m_readOnly && clipboard && clipboard->hasText();
 }
 
 bool ByteTextView::event(QEvent* event)
@@ -96,7 +148,7 @@ bool ByteTextView::event(QEvent* event)
     // Claim the editing keys before any shortcut of the window can take them.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isClipboardOrSelectAll(key) || isTyping(key)) {
+        if (isEditingCommand(key) || isTyping(key)) {
             event->accept();
             return true;
         }
@@ -189,9 +241,11 @@ void ByteTextView::keyPressEvent(QKeyEvent* event)
         break;
     }
     if (event->matches(QKeySequence::SelectAll)) {
-        setSelection(0, m_text.size());
+        selectAll();
     } else if (event->matches(QKeySequence::Copy)) {
         copySelection();
+    } else if (event->matches(QKeySequence::Undo)) {
+        undo();
     } else if (moveByKey(event) || editByKey(event)) {
         m_goalX = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
                 || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown
@@ -253,20 +307,19 @@ bool ByteTextView::editByKey(QKeyEvent* event)
 {
     const std::string_view text = m_text;
     if (event->matches(QKeySequence::Cut)) {
-        if (copySelection())
-            replaceSelection({});
+        cut();
     } else if (event->matches(QKeySequence::Paste)) {
         paste();
     } else if (event->key() == Qt::Key_Backspace) {
         if (m_anchor == m_caret && !m_readOnly)
             m_anchor = CaretMoves::previous(text, m_caret);
-        replaceSelection({});
+        replaceSelection({}, UndoBuffer::Edit::Backspace);
     } else if (event->key() == Qt::Key_Delete) {
         if (m_anchor == m_caret && !m_readOnly)
             m_anchor = CaretMoves::next(text, m_caret);
-        replaceSelection({});
+        replaceSelection({}, UndoBuffer::Edit::Delete);
     } else if (isTyping(event)) {
-        replaceSelection(latin1Bytes(event->text()));
+        replaceSelection(latin1Bytes(event->text()), UndoBuffer::Edit::Typing);
     } else {
         return false;
     }
@@ -275,6 +328,7 @@ bool ByteTextView::editByKey(QKeyEvent* event)
 
 void ByteTextView::moveCaret(std::size_t offset, bool extend)
 {
+    m_undo.endRun();
     m_caret = offset;
     if (!extend)
         m_anchor = offset;
@@ -301,7 +355,7 @@ void ByteTextView::moveCaretByLines(std::ptrdiff_t lines, bool extend)
     moveCaret(m_index.layout().offsetAt(m_text, line.start, lastCaretPlace(line), m_goalX), extend);
 }
 
-void ByteTextView::replaceSelection(std::string_view bytes)
+void ByteTextView::replaceSelection(std::string_view bytes, UndoBuffer::Edit edit)
 {
     if (m_readOnly)
         return;
@@ -309,14 +363,23 @@ void ByteTextView::replaceSelection(std::string_view bytes)
     const std::size_t removed = selectionEnd() - start;
     if (removed == 0 && bytes.empty())
         return;
-    // An edit that the text cannot get the memory for leaves it as it was.
+    // An edit that the text or its undo record cannot get the memory for
+    // leaves both as they were.
     try {
+        UndoBuffer::Record record = m_undo.prepare(m_text, start, removed, bytes.size(), edit);
         m_text.replace(start, removed, bytes);
+        m_undo.commit(std::move(record));
     } catch (const std::bad_alloc&) {
         return;
     }
     m_index.replaced(start, removed, bytes.size());
     m_anchor = m_caret = start + bytes.size();
+    afterEdit();
+}
+
+void ByteTextView::afterEdit()
+{
+    m_goalX = -1;
     if (!m_index.complete())
         m_wrapTimer.start();
     updateScrollBar();
@@ -349,7 +412,7 @@ void ByteTextView::paste()
     } catch (const std::bad_alloc&) {
         return;
     }
-    replaceSelection(bytes);
+    replaceSelection(bytes, UndoBuffer::Edit::Other);
 }
 
 void ByteTextView::mousePressEvent(QMouseEvent* event)

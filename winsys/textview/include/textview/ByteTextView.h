@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LatinGlyphs.h"
+#include "UndoBuffer.h"
 #include "WrapIndex.h"
 
 #include <QAbstractScrollArea>
@@ -32,6 +33,20 @@ public:
     void setSelection(std::size_t anchor, std::size_t caret);
     std::size_t selectionStart() const { return std::min(m_anchor, m_caret); }
     std::size_t selectionEnd() const { return std::max(m_anchor, m_caret); }
+    bool hasSelection() const { return m_anchor != m_caret; }
+
+    // The editing commands of the keys and of an edit control's menu.
+    void cut();
+    void copy() const;
+    void paste();
+    // Removes the selection.
+    void clear();
+    void selectAll();
+    // Takes back the last edit, or after an undo makes it again.
+    void undo();
+    bool canUndo() const { return !m_readOnly && m_undo.canUndo(); }
+    // Whether the clipboard holds text to paste.
+    bool canPaste() const;
 
 signals:
     // The user changed the text.
@@ -56,10 +71,10 @@ private:
     bool editByKey(QKeyEvent* event);
     void moveCaret(std::size_t offset, bool extend);
     void moveCaretByLines(std::ptrdiff_t lines, bool extend);
-    void replaceSelection(std::string_view bytes);
+    void replaceSelection(std::string_view bytes, UndoBuffer::Edit edit);
+    void afterEdit();
     // False when the selection could not be copied.
     bool copySelection() const;
-    void paste();
 
     void relayout();
     void wrapInBackground();
@@ -76,6 +91,7 @@ private:
     std::string m_text;
     LatinGlyphs m_glyphs;
     WrapIndex m_index;
+    UndoBuffer m_undo;
     QTimer m_wrapTimer;
     std::size_t m_anchor = 0;
     std::size_t m_caret = 0;

@@ -1,0 +1,79 @@
+#include "textview/UndoBuffer.h"
+
+void UndoBuffer::clear()
+{
+    std::string().swap(m_removed);
+    m_start = m_inserted = 0;
+    m_edit = Edit::Other;
+    m_valid = m_run = false;
+}
+
+UndoBuffer::Record UndoBuffer::prepare(std::string_view text, std::size_t start, std::size_t removed,
+                                       std::size_t inserted, Edit edit)
+{
+    Record record;
+    record.m_start = start;
+    record.m_removed = text.substr(start, removed);
+    record.m_inserted = inserted;
+    record.m_edit = edit;
+    if (!m_valid || !m_run || edit != m_edit)
+        return record;
+    switch (edit) {
+    case Edit::Typing:
+        // Typing on where the run left off; what the run replaced stays the same.
+        record.m_merge = removed == 0 && start == m_start + m_inserted;
+        break;
+    case Edit::Backspace:
+        record.m_merge = inserted == 0 && m_inserted == 0 && start + removed == m_start;
+        break;
+    case Edit::Delete:
+        record.m_merge = inserted == 0 && m_inserted == 0 && start == m_start;
+        break;
+    case Edit::Other:
+        break;
+    }
+    // The room the merged bytes need is taken now, so that commit cannot fail.
+    if (record.m_merge)
+        m_removed.reserve(m_removed.size() + removed);
+    return record;
+}
+
+void UndoBuffer::commit(Record&& record) noexcept
+{
+    if (record.m_merge) {
+        switch (record.m_edit) {
+        case Edit::Typing:
+            m_inserted += record.m_inserted;
+            break;
+        case Edit::Backspace:
+            m_removed.insert(0, record.m_removed);
+            m_start = record.m_start;
+            break;
+        case Edit::Delete:
+            m_removed += record.m_removed;
+            break;
+        case Edit::Other:
+            break;
+        }
+    } else {
+        m_start = record.m_start;
+        m_removed.swap(record.m_removed);
+        m_inserted = record.m_inserted;
+        m_edit = record.m_edit;
+        m_valid = true;
+    }
+    m_run = record.m_edit != Edit::Other;
+}
+
+std::pair<std::size_t, std::size_t> UndoBuffer::undo(std::string& text)
+{
+    if (!m_valid)
+        return { 0, 0 };
+    std::string inserted = text.substr(m_start, m_inserted);
+    text.replace(m_start, m_inserted, m_removed);
+    m_inserted = m_removed.size();
+    m_removed.swap(inserted);
+    m_edit = Edit::Other;
+    m_run = false;
+    return { m_start, m_start + m_inserted };
+}
