@@ -26,9 +26,9 @@ constexpr OptionSpec optionTable[] = {
     { 'd', "delimiters", "STR",
       "bytes that separate literals (default \",; :h\\t\\r\\n\"); \\0 is the NUL byte, as between the names that "
       "find -print0 writes" },
-    { 's', "separator", "STR", "text between output values (default \"\\n\")" },
-    { 'n', "no-final-newline", nullptr,
-      "no line feed after the last value, so the output is exactly the engine's text" },
+    { 's', "separator", "STR",
+      "text between output values (default \"\\n\"); a line feed ends the output, whatever the separator" },
+    { 'n', "no-final-newline", nullptr, "no line feed after the last value or row" },
     { '\0', "bits", "N",
       "word size: 8, 16, 32 or 64 (default 32); a larger value is reported and written as 0, a negative one "
       "wraps at the word size" },

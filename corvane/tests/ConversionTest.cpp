@@ -55,6 +55,37 @@ TEST(ConversionTest, WritesWhatTheEngineFormats)
     }
 }
 
+struct EndCase {
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+};
+
+class OutputEndTest : public testing::TestWithParam<EndCase> { };
+
+TEST_P(OutputEndTest, EndsWithALineFeedWhenAnythingWasWritten)
+{
+    const EndCase& c = GetParam();
+    EXPECT_EQ(runCorvane(c.args, c.input).out, c.out);
+}
+
+// Whatever the separator, as paste -s ends its line; -n leaves it out, and
+// an output without values has none to end.
+INSTANTIATE_TEST_SUITE_P(Ends, OutputEndTest, testing::Values(
+    EndCase { {}, "ff\n10\n20\n", "255\n16\n32\n" },
+    EndCase { { "-s", "; " }, "1 2", "1; 2\n" },
+    EndCase { { "-s", "" }, "1 2", "12\n" },
+    EndCase { { "-s", "\\n\\n" }, "1 2", "1\n\n2\n" },
+    EndCase { { "-n" }, "ff\n10\n", "255\n16" },
+    EndCase { { "-n", "-s", "; " }, "1 2", "1; 2" },
+    EndCase { {}, ",,", "" },
+    EndCase { { "-n" }, "", "" },
+    EndCase { { "--invalid=abort", "-f", "dec" }, "1 zz 2", "1\n" },
+    EndCase { { "--all", "-n" }, "", "       dec         hex           oct                               bin" },
+    EndCase { { "--all", "--csv" }, "", "file,line,column,source,dec,hex,oct,bin,status\n" },
+    EndCase { { "--all", "--csv", "-n" }, "1", "file,line,column,source,dec,hex,oct,bin,status\n"
+                                                "<stdin>,1,1,1,1,0x1,01,00000000000000000000000000000001," }));
+
 // Files are cut into tokens one by one, and their values make one list.
 TEST(ConversionTest, JoinsTheValuesOfAllFilesWithoutTokensAcrossThem)
 {

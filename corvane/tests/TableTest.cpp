@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -42,6 +43,22 @@ TEST(TableTest, TakesThirtyTwoBinaryDigits)
     EXPECT_EQ(runCorvane({ "--all", "--csv", "-f", "bin" }, ones).out,
               "file,line,column,source,dec,hex,oct,bin,status\n<stdin>,1,1," + ones +
                   ",4294967295,0xffffffff,037777777777," + ones + ",\n");
+}
+
+// Rows go out in batches; the line feed held back after each batch comes
+// before the next rows, and at the end only without -n.
+TEST(TableTest, HoldsItsLastLineFeedAcrossBatchesToTheEnd)
+{
+    std::string input;
+    for (int i = 0; i < 5000; ++i)
+        input += std::to_string(i) + " ";
+    for (const char* csv : { "--all", "--csv" }) {
+        const ProgramRun run = runCorvane({ "--all", csv, "-f", "dec" }, input);
+        const ProgramRun unended = runCorvane({ "--all", csv, "-f", "dec", "-n" }, input);
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 5001) << csv;
+        EXPECT_EQ(run.out.back(), '\n') << csv;
+        EXPECT_EQ(unended.out + "\n", run.out) << csv;
+    }
 }
 
 TEST(TableTest, HasOnlyTheHeaderForNoTokens)
