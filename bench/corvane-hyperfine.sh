@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Throughput and peak memory of corvane, hex to decimal, file to /dev/null,
-# next to a python3 one-liner and a printf/xargs pipeline in the same
-# hyperfine run on the same file.
+# also with --all, --all --csv and --bits 64, next to a python3 one-liner and
+# a printf/xargs pipeline in the same hyperfine run on the same file.
 #
 # Usage: bench/corvane-hyperfine.sh [BUILD_DIR] [MAIN_MB] [BASELINE_MB] [MEMORY_MB]
 #   BUILD_DIR    holds bin/corvane (default build/release)
@@ -9,6 +9,8 @@
 #   BASELINE_MB  size of the file that all three programs convert (default 64;
 #                the baselines take seconds per run on it)
 #   MEMORY_MB    size of the file for the peak-memory run (default 1024)
+# With CORVANE_BEFORE=OTHER_BUILD_DIR, that build's corvane runs in the same
+# hyperfine runs as this one, in each form that it takes, to compare the two.
 # The inputs go to ${CORVANE_BENCH_DIR:-/tmp/corvane-bench} and are kept for later runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,12 +61,22 @@ mbps() { # json file, bytes: MB/s of each command's mean time
 import json, sys
 bytes_ = int(sys.argv[2])
 for r in json.load(open(sys.argv[1]))["results"]:
-    print("  %-60s %8.3f s  %8.1f MB/s" % (r["command"][:60], r["mean"], bytes_ / r["mean"] / 1e6))
+    print("  %-90s %8.3f s  %8.1f MB/s" % (r["command"][:90], r["mean"], bytes_ / r["mean"] / 1e6))
 PY
 }
 
-echo "== corvane alone, $(stat -c %s "$main") bytes: $main"
-hyperfine --warmup 2 --runs 10 --export-json "$data/main.json" "$corvane $main > /dev/null"
+before=
+if [ -n "${CORVANE_BEFORE:-}" ]; then before=$(realpath "$CORVANE_BEFORE/bin/corvane"); fi
+commands=()
+for form in "" "--all " "--all --csv " "--bits 64 "; do
+  commands+=("$corvane $form$main > /dev/null")
+  # An older corvane may not know a form; it runs only the ones it takes.
+  if [ -n "$before" ] && "$before" $form /dev/null > /dev/null 2>&1; then
+    commands+=("$before $form$main > /dev/null")
+  fi
+done
+echo "== corvane, $(stat -c %s "$main") bytes: $main"
+hyperfine --warmup 2 --runs 10 --export-json "$data/main.json" "${commands[@]}"
 mbps "$data/main.json" "$(stat -c %s "$main")"
 
 echo
