@@ -1,6 +1,7 @@
 #include "textview/ByteTextView.h"
 
 #include "CaretMoves.h"
+#include "SelectionOffer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -70,8 +71,15 @@ ByteTextView::ByteTextView(QWidget* parent)
     updateScrollBar();
 }
 
+ByteTextView::~ByteTextView()
+{
+    withdrawOffer();
+}
+
 void ByteTextView::setText(std::string bytes)
 {
+    // The selection goes with the old text.
+    withdrawOffer();
     if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
         bytes.resize(nul);
     // Swapping lets the old text's memory go with bytes; a move assignment
@@ -115,6 +123,7 @@ void ByteTextView::clear()
 void ByteTextView::selectAll()
 {
     setSelection(0, m_text.size());
+    offerSelection();
 }
 
 void ByteTextView::undo()
@@ -125,6 +134,8 @@ void ByteTextView::undo()
     std::pair<std::size_t, std::size_t> restored;
     const std::size_t before = m_text.size();
     try {
+        if (m_offer)
+            m_offer->keep();
         restored = m_undo.undo(m_text);
     } catch (const std::bad_alloc&) {
         return;
@@ -246,11 +257,15 @@ void ByteTextView::keyPressEvent(QKeyEvent* event)
         copySelection();
     } else if (event->matches(QKeySequence::Undo)) {
         undo();
-    } else if (moveByKey(event) || editByKey(event)) {
-        m_goalX = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
-                || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown
-            ? m_goalX
-            : -1;
+    } else if (moveByKey(event)) {
+        const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+            || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+        if (!vertical)
+            m_goalX = -1;
+        if (event->modifiers() & Qt::ShiftModifier)
+            offerSelection();
+    } else if (editByKey(event)) {
+        m_goalX = -1;
     } else {
         event->ignore();
         return;
@@ -367,6 +382,8 @@ void ByteTextView::replaceSelection(std::string_view bytes, UndoBuffer::Edit edi
     // leaves both as they were.
     try {
         UndoBuffer::Record record = m_undo.prepare(m_text, start, removed, bytes.size(), edit);
+        if (m_offer)
+            m_offer->keep();
         m_text.replace(start, removed, bytes);
         m_undo.commit(std::move(record));
     } catch (const std::bad_alloc&) {
@@ -404,6 +421,56 @@ bool ByteTextView::copySelection() const
     return true;
 }
 
+QRect ByteTextView::caretRect()
+{
+    const std::size_t n = m_index.lineOf(m_caret);
+    const VisualLine line = m_index.line(n);
+    const int lineHeight = m_glyphs.lineHeight();
+    const auto row = static_cast<long long>(n) - static_cast<long long>(topLine());
+    const int x = kMargin + m_index.layout().xOf(m_text, line.start, m_caret);
+    const int y = static_cast<int>(std::clamp<long long>(row, -1, viewport()->height() / lineHeight + 1)) * lineHeight;
+    return QRect(viewport()->geometry().topLeft() + QPoint(x, y), QSize(1, lineHeight));
+}
+
+// A lazy offer costs nothing until another program asks for the bytes, so
+// every selection the user makes is offered at once.
+void ByteTextView::offerSelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!hasSelection() || !clipboard->supportsSelection())
+        return;
+    auto* offer = new SelectionOffer(this, selectionStart(), selectionEnd());
+    clipboard->setMimeData(offer, QClipboard::Selection);
+    m_offer = offer;
+}
+
+void ByteTextView::withdrawOffer()
+{
+    if (m_offer && QGuiApplication::instance())
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    m_offer.clear();
+}
+
+// A middle click puts the primary selection in at the click, as in every
+// X11 text box; the text selected before is left in place.
+void ByteTextView::pastePrimary(std::size_t offset)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (m_readOnly || !clipboard->supportsSelection())
+        return;
+    std::string bytes;
+    try {
+        bytes = latin1Bytes(clipboard->text(QClipboard::Selection));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    if (bytes.empty())
+        return;
+    m_undo.endRun();
+    m_anchor = m_caret = offset;
+    replaceSelection(bytes, UndoBuffer::Edit::Other);
+}
+
 void ByteTextView::paste()
 {
     std::string bytes;
@@ -417,6 +484,8 @@ void ByteTextView::paste()
 
 void ByteTextView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton)
+        pastePrimary(offsetAtPoint(event->position().toPoint()));
     if (event->button() != Qt::LeftButton)
         return;
     m_selecting = true;
@@ -433,8 +502,10 @@ void ByteTextView::mouseMoveEvent(QMouseEvent* event)
 
 void ByteTextView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_selecting = false;
+    if (event->button() != Qt::LeftButton || !m_selecting)
+        return;
+    m_selecting = false;
+    offerSelection();
 }
 
 void ByteTextView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -444,6 +515,7 @@ void ByteTextView::mouseDoubleClickEvent(QMouseEvent* event)
     const auto [start, end] = CaretMoves::wordAround(m_text, offsetAtPoint(event->position().toPoint()));
     m_anchor = start;
     moveCaret(end, true);
+    offerSelection();
 }
 
 void ByteTextView::focusInEvent(QFocusEvent* event)

@@ -5,22 +5,28 @@
 #include "WrapIndex.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstddef>
 #include <string>
+
+class SelectionOffer;
 
 // An editable multiline view of an 8-bit text, each byte one Latin-1
 // character, that wraps its lines at the view's width and has no horizontal
 // scrolling. Lines are wrapped lazily and only the visible ones are painted,
 // so a text of a hundred megabytes in a single line shows at once. It takes
 // neither Enter nor Escape, so that they reach the dialog, and it leaves
-// dropped files to whoever routes them.
+// dropped files to whoever routes them. Where the window system has a
+// primary selection, what the user selects is offered as it, and a middle
+// click pastes it.
 class ByteTextView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit ByteTextView(QWidget* parent = nullptr);
+    ~ByteTextView() override;
 
     // Replaces the whole text, up to its first NUL, puts the caret at the
     // start and scrolls to the top. Emits nothing.
@@ -41,12 +47,16 @@ public:
     void paste();
     // Removes the selection.
     void clear();
+    // Selects the whole text, and offers it as the primary selection.
     void selectAll();
     // Takes back the last edit, or after an undo makes it again.
     void undo();
     bool canUndo() const { return !m_readOnly && m_undo.canUndo(); }
     // Whether the clipboard holds text to paste.
     bool canPaste() const;
+
+    // Where the caret is drawn, in the view's own coordinates.
+    QRect caretRect();
 
 signals:
     // The user changed the text.
@@ -75,6 +85,9 @@ private:
     void afterEdit();
     // False when the selection could not be copied.
     bool copySelection() const;
+    void offerSelection();
+    void withdrawOffer();
+    void pastePrimary(std::size_t offset);
 
     void relayout();
     void wrapInBackground();
@@ -93,6 +106,7 @@ private:
     WrapIndex m_index;
     UndoBuffer m_undo;
     QTimer m_wrapTimer;
+    QPointer<SelectionOffer> m_offer;
     std::size_t m_anchor = 0;
     std::size_t m_caret = 0;
     int m_goalX = -1;
