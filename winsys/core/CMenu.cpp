@@ -32,6 +32,17 @@ UINT CMenu::GetMenuItemID(int position) const
     return action ? winsys::menuEntryId(action) : 0xFFFFFFFF;
 }
 
+UINT CMenu::GetMenuState(UINT item, UINT flags) const
+{
+    const winsys::Menu* menu = winsys::findMenu(m_hMenu);
+    const QAction* action = menu ? menu->find(item, flags) : nullptr;
+    if (!action)
+        return 0xFFFFFFFF;
+    if (action->isSeparator())
+        return MF_SEPARATOR;
+    return (action->isEnabled() ? MF_ENABLED : MF_GRAYED) | (action->isChecked() ? MF_CHECKED : 0);
+}
+
 int CMenu::GetMenuString(UINT item, CString& text, UINT flags) const
 {
     const winsys::Menu* menu = winsys::findMenu(m_hMenu);

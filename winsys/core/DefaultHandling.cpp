@@ -2,6 +2,8 @@
 // its object does not handle or passes on.
 
 #include "Dispatch.h"
+#include "EditControl.h"
+#include "Geometry.h"
 #include "SystemMenu.h"
 #include "Window.h"
 #include "WindowLifetime.h"
@@ -59,6 +61,23 @@ LRESULT setIcon(Window& window, WPARAM which, HICON icon)
     return reinterpret_cast<LRESULT>(previous);
 }
 
+// A control passes the request for a context menu on to its parent, as the
+// platform's controls do; a top-level window opens its system menu when the
+// keyboard asks or the click is on its background.
+LRESULT contextMenu(Window& window, WPARAM wParam, LPARAM lParam)
+{
+    if (window.isChild())
+        return findWindow(window.parent) ? sendMessage(window.parent, WM_CONTEXTMENU, wParam, lParam) : 0;
+    if (lParam == -1) {
+        openSystemMenu(window, clientToScreen(window, QPoint(0, 0)));
+        return 0;
+    }
+    const QPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (!window.widget->childAt(window.widget->mapFromGlobal(at)))
+        openSystemMenu(window, at);
+    return 0;
+}
+
 void close(Window& window)
 {
     if (window.kind != WindowKind::Dialog) {
@@ -85,7 +104,11 @@ LRESULT defaultWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
         passOn(*frame);
         return 0;
     }
+    if (window->kind == WindowKind::Edit && isEditControlMessage(message))
+        return editControlMessage(*window, message, wParam, lParam);
     switch (message) {
+    case WM_CONTEXTMENU:
+        return contextMenu(*window, wParam, lParam);
     case WM_SYSCOMMAND:
         return defaultSystemCommand(*window, static_cast<UINT>(wParam) & 0xFFF0);
     case WM_CLOSE:

@@ -81,10 +81,14 @@ bool translateKey(QObject* receiver, Window& window, const QKeyEvent& key)
         Window* top = topLevelOf(window);
         return top && openSystemMenu(*top, clientToScreen(*top, QPoint(0, 0)));
     }
+    // Where the window system does not turn the context-menu key into a
+    // request for the menu itself, the first window that it reaches asks.
+    if (key.key() == Qt::Key_Menu && receiver == window.widget) {
+        sendMessageFrom(receiver, window.handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.handle), -1);
+        return true;
+    }
     if (receiver != window.widget || window.isChild())
         return false;
-    if (key.key() == Qt::Key_Menu)
-        return openSystemMenu(window, clientToScreen(window, QPoint(0, 0)));
     if (window.kind != WindowKind::Dialog)
         return false;
     if (isEnter(key)) {
@@ -98,15 +102,20 @@ bool translateKey(QObject* receiver, Window& window, const QKeyEvent& key)
     return false;
 }
 
-// A right click on the background of a top-level window, or the
-// context-menu key that no control took, opens its system menu.
+// A right click, or the context-menu key, asks the window under it, or the
+// focused one, for its context menu. Parts of a window that are no window of
+// their own, such as a scroll bar, keep their own menus.
 bool translateContextMenu(QObject* receiver, Window& window, const QContextMenuEvent& event)
 {
-    if (receiver != window.widget || window.isChild())
+    const auto* area = qobject_cast<QAbstractScrollArea*>(window.widget);
+    if (receiver != window.widget && !(area && receiver == area->viewport()))
         return false;
-    if (event.reason() == QContextMenuEvent::Mouse && window.widget->childAt(event.pos()))
-        return false;
-    return openSystemMenu(window, event.globalPos());
+    const QPoint at = event.globalPos();
+    const LPARAM where = event.reason() == QContextMenuEvent::Mouse
+        ? MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y()))
+        : -1;
+    sendMessageFrom(receiver, window.handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.handle), where);
+    return true;
 }
 
 class EventTranslator : public QObject {

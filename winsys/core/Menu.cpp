@@ -110,6 +110,15 @@ Menu* findMenu(HMENU handle)
     return it == menus().end() ? nullptr : it->second;
 }
 
+Menu* findMenuOfPopup(const QMenu* popup)
+{
+    for (const auto& [handle, menu] : menus()) {
+        if (popup && menu->popup() == popup)
+            return menu;
+    }
+    return nullptr;
+}
+
 UINT menuEntryId(const QAction* action)
 {
     return action->isSeparator() ? 0 : static_cast<UINT>(action->data().toULongLong());

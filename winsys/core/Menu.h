@@ -48,6 +48,8 @@ private:
 };
 
 Menu* findMenu(HMENU handle);
+// The menu whose popup that is, or null.
+Menu* findMenuOfPopup(const QMenu* popup);
 
 // The id an entry carries.
 UINT menuEntryId(const QAction* action);

@@ -62,6 +62,8 @@ struct Window {
     HBRUSH classBackground = nullptr;
     HICON icons[2] = {};
     std::unique_ptr<Menu> systemMenu;
+    // Edit controls: the menu of their editing commands.
+    std::unique_ptr<Menu> contextMenu;
     // The client size that the last WM_SIZE reported.
     QSize notifiedSize { -1, -1 };
     // Dialogs: their base units, and the loop that DoModal runs.

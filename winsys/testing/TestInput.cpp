@@ -114,6 +114,17 @@ void pressKey(HWND window, Key key)
     case Key::Right:
         code = Qt::Key_Right;
         break;
+    case Key::End:
+        code = Qt::Key_End;
+        break;
+    case Key::Backspace:
+        code = Qt::Key_Backspace;
+        text = QStringLiteral("\b");
+        break;
+    case Key::Delete:
+        code = Qt::Key_Delete;
+        text = QStringLiteral("\x7f");
+        break;
     case Key::SelectAll:
         code = Qt::Key_A;
         modifiers = Qt::ControlModifier;
@@ -130,6 +141,10 @@ void pressKey(HWND window, Key key)
         code = Qt::Key_V;
         modifiers = Qt::ControlModifier;
         break;
+    case Key::Undo:
+        code = Qt::Key_Z;
+        modifiers = Qt::ControlModifier;
+        break;
     }
     QPointer<QWidget> widget = w->widget;
     QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
@@ -137,6 +152,17 @@ void pressKey(HWND window, Key key)
     if (widget) {
         QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
         QApplication::sendEvent(widget, &release);
+    }
+}
+
+void typeText(HWND window, const std::string& bytes)
+{
+    for (const char c : bytes) {
+        const Window* w = findWindow(window);
+        if (!w)
+            return;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(c)));
+        QApplication::sendEvent(w->widget, &press);
     }
 }
 
@@ -198,12 +224,21 @@ void closeWindow(HWND window)
 
 HMENU openPopupMenu()
 {
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!popup)
-        return nullptr;
-    const Window* w = enclosingWindow(popup->parent());
-    Menu* menu = w ? w->systemMenu.get() : nullptr;
-    return menu && menu->popup() == popup ? menu->handle() : nullptr;
+    const Menu* menu = findMenuOfPopup(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    return menu ? menu->handle() : nullptr;
+}
+
+BOOL chooseMenuEntry(HMENU handle, UINT id)
+{
+    Menu* menu = findMenu(handle);
+    QMenu* popup = menu ? menu->popup() : nullptr;
+    QAction* action = menu ? menu->find(id, 0) : nullptr;
+    if (!popup || !popup->isVisible() || !action || !action->isEnabled())
+        return FALSE;
+    // A chosen entry closes its menu before its command runs.
+    popup->close();
+    action->trigger();
+    return TRUE;
 }
 
 BOOL chooseSystemMenuEntry(HWND window, UINT id)

@@ -31,4 +31,7 @@ public:
     UINT GetMenuItemID(int position) const;
     // The text of an entry, by id (MF_BYCOMMAND) or by position (MF_BYPOSITION).
     int GetMenuString(UINT item, CString& text, UINT flags) const;
+    // The flags of an entry, by id or by position: MF_GRAYED for one that
+    // cannot be chosen, MF_CHECKED, MF_SEPARATOR; 0xFFFFFFFF when there is none.
+    UINT GetMenuState(UINT item, UINT flags) const;
 };

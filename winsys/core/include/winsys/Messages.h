@@ -27,7 +27,18 @@ constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_DROPFILES = 0x0233;
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_COPY = 0x0301;
+constexpr UINT WM_PASTE = 0x0302;
+constexpr UINT WM_CLEAR = 0x0303;
+constexpr UINT WM_UNDO = 0x0304;
 constexpr UINT WM_USER = 0x0400;
+
+// Messages of edit controls. EM_SETSEL takes the first and the end offset
+// of the new selection; 0 and -1 select the whole text.
+constexpr UINT EM_SETSEL = 0x00B1;
+constexpr UINT EM_CANUNDO = 0x00C6;
+constexpr UINT EM_UNDO = 0x00C7;
 
 // wParam of WM_SIZE.
 constexpr UINT SIZE_RESTORED = 0;
@@ -70,3 +81,8 @@ constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
 {
     return static_cast<WPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
 }
+
+// The point of WM_CONTEXTMENU, in screen coordinates, which may be negative.
+// Both are -1 when the keyboard asked for the menu.
+constexpr int GET_X_LPARAM(LPARAM v) { return static_cast<short>(LOWORD(v)); }
+constexpr int GET_Y_LPARAM(LPARAM v) { return static_cast<short>(HIWORD(v)); }

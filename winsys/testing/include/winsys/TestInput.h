@@ -20,11 +20,17 @@ void processEvents();
 // A left click at the centre of the window.
 void click(HWND window);
 
-// SelectAll, Copy, Cut and Paste are the keys Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V.
-enum class Key { Enter, Escape, Space, AltSpace, Menu, Tab, ShiftTab, Up, Down, Left, Right, SelectAll, Copy, Cut, Paste };
+// SelectAll, Copy, Cut, Paste and Undo are the keys Ctrl+A, Ctrl+C, Ctrl+X,
+// Ctrl+V and Ctrl+Z.
+enum class Key {
+    Enter, Escape, Space, AltSpace, Menu, Tab, ShiftTab, Up, Down, Left, Right, End, Backspace, Delete,
+    SelectAll, Copy, Cut, Paste, Undo
+};
 // A key press and release on the window, which passes it to its parents
 // when it does not take it.
 void pressKey(HWND window, Key key);
+// Types the text on the window, a character at a time, each byte one Latin-1 character.
+void typeText(HWND window, const std::string& bytes);
 // The clipboard's text, each character one byte as in window text ('?' for
 // one beyond Latin-1), and a new text for it.
 std::string clipboardText();
@@ -40,8 +46,11 @@ void dropFiles(HWND window, POINT point, const std::vector<std::string>& paths);
 // The close box of a top-level window.
 void closeWindow(HWND window);
 
-// The open popup menu (such as a system menu), or null.
+// The open popup menu (a system menu or an edit control's menu), or null.
 HMENU openPopupMenu();
+// Chooses the entry id of the open popup menu, as the user would; FALSE when
+// the menu is not open or the entry cannot be chosen.
+BOOL chooseMenuEntry(HMENU menu, UINT id);
 // Chooses the entry id of the window's system menu, as the user would.
 BOOL chooseSystemMenuEntry(HWND window, UINT id);
 
