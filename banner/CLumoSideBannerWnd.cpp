@@ -81,6 +81,20 @@ void CLumoSideBannerWnd::SetEdgeColor(COLORREF color)
     m_edgeColor = color;
 }
 
+void CLumoSideBannerWnd::SetTitleColor(COLORREF color)
+{
+    m_titleColor = color;
+    if (GetSafeHwnd())
+        Invalidate(TRUE);
+}
+
+void CLumoSideBannerWnd::SetCaptionColor(COLORREF color)
+{
+    m_captionColor = color;
+    if (GetSafeHwnd())
+        Invalidate(TRUE);
+}
+
 bool CLumoSideBannerWnd::SetIcon(HICON icon, UINT flags, bool own)
 {
     bool result = true;

@@ -110,6 +110,33 @@ TEST_F(BannerTextTest, FontDescriptionsComeFromPointSizes)
     EXPECT_STREQ(TitleFont().lfFaceName, "Tahoma");
 }
 
+// The title and the caption are black until given colours of their own,
+// as a dialog does for a dark theme.
+TEST_F(BannerTextTest, TitleAndCaptionTakeTheColoursTheyAreGiven)
+{
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    // Edges of glyphs are blended with the white background.
+    const auto nearBlack = [](COLORREF c) { return GetRValue(c) < 64 && GetGValue(c) < 64 && GetBValue(c) < 64; };
+    const auto reddish = [](COLORREF c) { return GetRValue(c) > GetGValue(c) + 64 && GetGValue(c) == GetBValue(c); };
+    const auto bluish = [](COLORREF c) { return GetBValue(c) > GetRValue(c) + 64 && GetRValue(c) == GetGValue(c); };
+    const CRect strip(0, 0, 300, 60);
+    CImageDC dc(strip.Width(), strip.Height());
+    banner.SetTitle("Title");
+    banner.SetCaption("Caption");
+    DrawBanner(dc, strip);
+    EXPECT_FALSE(boundsOf(dc, strip, nearBlack).IsRectEmpty());
+
+    banner.SetTitleColor(kRed);
+    banner.SetCaptionColor(kBlue);
+    DrawBanner(dc, strip);
+    EXPECT_TRUE(boundsOf(dc, strip, nearBlack).IsRectEmpty());
+    const CRect title = boundsOf(dc, strip, reddish);
+    const CRect caption = boundsOf(dc, strip, bluish);
+    ASSERT_FALSE(title.IsRectEmpty());
+    ASSERT_FALSE(caption.IsRectEmpty());
+    EXPECT_LE(title.bottom, caption.top);
+}
+
 struct StartCase {
     const char* name;
     DWORD edge;

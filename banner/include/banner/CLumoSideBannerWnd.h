@@ -37,6 +37,9 @@ public:
     void SetFillColor1(COLORREF color);
     void SetFillColor2(COLORREF color);
     void SetEdgeColor(COLORREF color);
+    // The text colours; both black unless set.
+    void SetTitleColor(COLORREF color);
+    void SetCaptionColor(COLORREF color);
     bool SetIcon(HICON icon, UINT flags, bool own);
     void SetTitleFont(CFont* font);
     void SetCaptionFont(CFont* font);
