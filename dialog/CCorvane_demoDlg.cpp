@@ -72,6 +72,9 @@ BOOL CCorvane_demoDlg::OnInitDialog()
     m_banner.SetFillColor1(GetSysColor(COLOR_BTNFACE));
     m_banner.SetFillColor2(RGB(205, 192, 86));
     m_banner.SetEdgeColor(GetSysColor(COLOR_BTNFACE));
+    // Text in the colour of button text stays readable on the button face of a dark theme too.
+    m_banner.SetTitleColor(GetSysColor(COLOR_BTNTEXT));
+    m_banner.SetCaptionColor(GetSysColor(COLOR_BTNTEXT));
     m_banner.SetIcon(::LoadIcon(AfxGetResourceHandle(), IDR_MAINFRAME), ICON_AFTER_TEXT | ICON_ALIGN_MIDDLE, true);
 
     return TRUE;
