@@ -8,7 +8,17 @@ add_library(corvane_warnings INTERFACE)
 target_compile_options(corvane_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+  -Wconversion -Wsign-conversion -Wformat=2 -Wdouble-promotion
   $<$<BOOL:${CORVANE_WERROR}>:-Werror>)
+# GCC's own checks, which clang does not know.
+include(CheckCXXCompilerFlag)
+foreach(_flag -Wduplicated-cond -Wlogical-op -Wuseless-cast)
+  string(MAKE_C_IDENTIFIER "CORVANE_HAS${_flag}" _var)
+  check_cxx_compiler_flag(${_flag} ${_var})
+  if(${_var})
+    target_compile_options(corvane_warnings INTERFACE ${_flag})
+  endif()
+endforeach()
 
 add_library(corvane_sanitizers INTERFACE)
 if(CORVANE_SANITIZE OR CORVANE_FUZZ)

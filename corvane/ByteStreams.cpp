@@ -31,7 +31,7 @@ void FdSink::write(std::string_view bytes)
         const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
         if (n >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        } else if (errno == EAGAIN || (EWOULDBLOCK != EAGAIN && errno == EWOULDBLOCK)) {
             pollfd ready { m_fd, POLLOUT, 0 };
             if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
                 throw WriteError(errno);

@@ -43,7 +43,7 @@ public:
     // The place of the byte at offset, which lies in the current chunk.
     TextPosition positionOf(std::uint64_t offset)
     {
-        const auto end = static_cast<std::size_t>(offset - m_offset);
+        const std::size_t end = offset - m_offset;
         if (m_marked) {
             countMarkedTo(end);
         } else {
@@ -87,7 +87,7 @@ private:
                 feeds &= ~(~std::uint64_t { 0 } << (next - at));
             if (feeds != 0) {
                 m_line += bitCount(feeds);
-                m_lineStart = m_offset + at + static_cast<std::uint64_t>(std::bit_width(feeds));
+                m_lineStart = m_offset + at + std::bit_width(feeds);
             }
             at = next;
         }

@@ -16,8 +16,8 @@ constexpr RadixKind enginesKinds[] = { Dec, Hex, Oct, Bin };
 // The bytes that make a comma-separated field need quotes.
 constexpr std::array<bool, 256> quotedBytes = [] {
     std::array<bool, 256> table {};
-    for (unsigned char c : { ',', '"', '\r', '\n' })
-        table[c] = true;
+    for (const char c : { ',', '"', '\r', '\n' })
+        table[static_cast<unsigned char>(c)] = true;
     return table;
 }();
 

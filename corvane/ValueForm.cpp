@@ -89,7 +89,7 @@ char* ValueForm::writeOtherEndingAt(char* end, std::uint64_t value) const
 
 std::size_t ValueForm::digitCount(std::uint64_t magnitude) const
 {
-    const auto width = static_cast<std::size_t>(std::bit_width(magnitude));
+    const std::size_t width = std::bit_width(magnitude);
     switch (m_kind) {
     case Hex: return m_style.pad ? m_bits / 4 : std::max<std::size_t>((width + 3) / 4, 1);
     case Oct: return m_style.pad ? (m_bits + 2) / 3 : std::max<std::size_t>((width + 2) / 3, 1);

@@ -45,7 +45,7 @@ inline constexpr std::array<std::uint64_t, 20> powersOfTen64 = [] {
 // "00" to "99", two characters each.
 inline constexpr std::array<char, 200> digitPairs = [] {
     std::array<char, 200> pairs {};
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
         pairs[2 * i] = static_cast<char>('0' + i / 10);
         pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
@@ -57,7 +57,7 @@ inline constexpr std::array<std::uint32_t, 10000> digitQuads = [] {
     std::array<std::uint32_t, 10000> quads {};
     for (std::uint32_t i = 0; i < 10000; ++i)
         quads[i] = (i / 1000 + '0') | (i / 100 % 10 + '0') << 8 | (i / 10 % 10 + '0') << 16
-            | static_cast<std::uint32_t>(i % 10 + '0') << 24;
+            | (i % 10 + '0') << 24;
     return quads;
 }();
 
@@ -136,8 +136,9 @@ struct DecForm {
             return end - length(value);
         } else {
             // The last eight digits as one word, the first two (or leading zeros) as a pair.
-            const std::uint32_t high = value / 100000000;
-            const std::uint64_t low = eightDigits(value - high * 100000000);
+            const Wide<Value> wide = value;
+            const std::uint32_t high = wide / 100000000;
+            const std::uint64_t low = eightDigits(wide - high * 100000000);
             std::memcpy(end - 8, &low, 8);
             std::memcpy(end - 10, &digitPairs[2 * high], 2);
             return end - length(value);

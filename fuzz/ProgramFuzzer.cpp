@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool csv = input.ConsumeBool();
     const std::size_t chunkSize = input.ConsumeBool() ? 0 : input.ConsumeIntegralInRange<std::size_t>(1, 100);
     const std::size_t maxPiece = input.ConsumeIntegralInRange<std::size_t>(1, 100);
-    const std::size_t stdinNames = input.ConsumeIntegralInRange(0, 2);
+    const std::size_t stdinNames = input.ConsumeIntegralInRange<std::size_t>(0, 2);
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
     const unsigned bits = 8u << input.ConsumeIntegralInRange(0, 3);
     const bool prefixed = input.ConsumeIntegralInRange(0, 3) == 0;

@@ -94,7 +94,7 @@ Scanned scanInPieces(const std::string& text, const ScanRules& rules, const std:
     TokenScanner scanner(rules, delimiters, longToken);
     const auto sink = [&scanned](const ScannedToken& token) {
         scanned.tokens.push_back({ token.offset, std::string(token.text) });
-        scanned.values.push_back(token.read.value);
+        scanned.values.push_back(static_cast<std::uint32_t>(token.read.value));
         scanned.reads.push_back(token.read);
         scanned.lengths.push_back(token.length);
         return true;

@@ -18,7 +18,7 @@ std::string plainForm(Value value, RadixKind kind)
     if (kind == Bin) {
         std::string bits;
         for (int i = std::numeric_limits<Value>::digits - 1; i >= 0; --i)
-            bits += ((value >> i) & 1u) != 0 ? '1' : '0';
+            bits += ((std::uint64_t { value } >> i) & 1u) != 0 ? '1' : '0';
         return bits;
     }
     char digits[32];

@@ -151,7 +151,8 @@ TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOrigin)
     std::uint32_t bits[6];
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            bits[y * 3 + x] = (GetRValue(colors[y][x]) << 16) | (GetGValue(colors[y][x]) << 8) | GetBValue(colors[y][x]);
+            bits[y * 3 + x] = static_cast<std::uint32_t>(GetRValue(colors[y][x])) << 16
+                | static_cast<std::uint32_t>(GetGValue(colors[y][x])) << 8 | GetBValue(colors[y][x]);
     CBitmap pattern;
     ASSERT_TRUE(pattern.CreateBitmap(3, 2, 1, 32, bits));
     CBrush brush;
