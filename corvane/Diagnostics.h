@@ -36,7 +36,6 @@ public:
     void summarize(std::uint64_t tokens);
 
     bool wantsTokens() const { return m_policy != InvalidPolicy::Ignore; }
-    std::uint64_t reportedTokens() const { return m_reported; }
     bool stopped() const { return m_stopped; }
     bool failed() const { return m_stopped || (m_policy == InvalidPolicy::Fail && m_reported > 0); }
 
