@@ -22,7 +22,12 @@ BOOL CCorvane_demoApp::InitInstance()
     // The desktop shows the name and icon of this desktop entry for the program's windows.
     SetDesktopFileName("corvane-demo");
 
+    // Corvane_demo FILE opens the file as if it were dropped on the edit view.
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
     CCorvane_demoDlg dlg;
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen)
+        dlg.OpenFileOnStart(cmdInfo.m_strFileName);
     m_pMainWnd = &dlg;
     dlg.DoModal();
     // The dialog object ends with this function, so the main window must not outlive it.

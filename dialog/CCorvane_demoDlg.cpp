@@ -77,6 +77,9 @@ BOOL CCorvane_demoDlg::OnInitDialog()
     m_banner.SetCaptionColor(GetSysColor(COLOR_BTNTEXT));
     m_banner.SetIcon(::LoadIcon(AfxGetResourceHandle(), IDR_MAINFRAME), ICON_AFTER_TEXT | ICON_ALIGN_MIDDLE, true);
 
+    if (m_startFile)
+        m_edit.OpenFile(m_startFile->str());
+
     return TRUE;
 }
 

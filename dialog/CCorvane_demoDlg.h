@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 // The main dialog: the file-drop edit view, the From, To and Show Text
 // radio groups, OK, and the banner docked on top. It turns the radio
@@ -18,6 +19,9 @@ class CCorvane_demoDlg : public CDialog {
 public:
     explicit CCorvane_demoDlg(CWnd* pParent = nullptr);
     ~CCorvane_demoDlg() override;
+
+    // Names a file for the edit view to open, as if it were dropped, once the dialog has opened.
+    void OpenFileOnStart(const CString& name) { m_startFile = name; }
 
     enum { IDD = IDD_CORVANE_DEMO_DIALOG };
 
@@ -45,4 +49,5 @@ private:
     RadixKind m_toKind = Dec;
     std::map<std::uint32_t, RadixKind> m_radioKinds;
     CLumoSideBannerWnd m_banner;
+    std::optional<CString> m_startFile;
 };

@@ -50,7 +50,11 @@ void CMyEdit::OnDropFiles(HDROP hDropInfo)
         name[0] = '\0';
     DragFinish(hDropInfo);
     Default();
+    OpenFile(name);
+}
 
+void CMyEdit::OpenFile(const std::string& name)
+{
     CWaitCursor wait;
     // The text shown goes before the file is read, which may need all the memory there is.
     SetWindowText("");

@@ -1,17 +1,14 @@
 #include "EditHost.h"
 #include "TempDir.h"
+#include "UnreadableFiles.h"
 
 #include <winsys/TestInput.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
+#include <filesystem>
 #include <string>
-
-#include <climits>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -83,14 +80,6 @@ TEST_F(CMyEditTest, OnlyTheFirstOfSeveralFilesIsRead)
     EXPECT_EQ(shown(), "16");
 }
 
-// A file that cannot be read, made in the test's folder.
-struct UnreadableCase {
-    const char* name;
-    std::function<std::string(const TempDir&)> make;
-};
-
-std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) { return out << c.name; }
-
 class CMyEditUnreadableTest : public CMyEditTest, public testing::WithParamInterface<UnreadableCase> { };
 
 // Each file that cannot be read forgets the text of the drop before and
@@ -105,28 +94,6 @@ TEST_P(CMyEditUnreadableTest, FileThatCannotBeReadShowsTheEmptyText)
     EXPECT_EQ(m_host.m_edit.OriginalText(), "");
 }
 
-const UnreadableCase unreadable[] = {
-    { "missing", [](const TempDir& dir) { return (dir.path() / "missing.txt").string(); } },
-    { "folder", [](const TempDir& dir) { return dir.path().string(); } },
-    { "fifo",
-      [](const TempDir& dir) {
-          const std::string fifo = (dir.path() / "fifo").string();
-          EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-          return fifo;
-      } },
-    { "device", [](const TempDir&) { return std::string("/dev/zero"); } },
-    // Root may read any mode, but not the process's memory from its start.
-    { "noPermission",
-      [](const TempDir& dir) {
-          if (::geteuid() == 0)
-              return std::string("/proc/self/mem");
-          const std::string secret = dir.write("secret.txt", "12");
-          ::chmod(secret.c_str(), 0);
-          return secret;
-      } },
-    { "nameTooLong", [](const TempDir&) { return "/" + std::string(PATH_MAX, 'x'); } },
-};
-INSTANTIATE_TEST_SUITE_P(Files, CMyEditUnreadableTest, testing::ValuesIn(unreadable),
-                         [](const testing::TestParamInfo<UnreadableCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, CMyEditUnreadableTest, testing::ValuesIn(kUnreadableFiles), unreadableName);
 
 }

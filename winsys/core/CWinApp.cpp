@@ -76,6 +76,15 @@ void CWinApp::SetRegistryKey(LPCTSTR key)
     m_pszRegistryKey = m_registryKey.c_str();
 }
 
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    if (m_arguments.empty())
+        return;
+    info.m_nShellCommand = CCommandLineInfo::FileOpen;
+    // The name may hold any byte but NUL, which no argument holds.
+    info.m_strFileName = m_arguments.front().c_str();
+}
+
 void CWinApp::SetDesktopFileName(LPCTSTR name)
 {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(name ? name : ""));

@@ -51,6 +51,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: the program has no application object.\n", g_programName);
         return 1;
     }
+    // Qt has taken its own options, such as -platform, out of the list by now.
+    if (argc > 1)
+        app->m_arguments.assign(argv + 1, argv + argc);
     if (!app->InitInstance())
         return app->ExitInstance();
     return app->Run();

@@ -17,6 +17,8 @@ public:
 
     void ShowConverted();
     void ShowOriginal();
+    // Reads the file called name and shows its conversion, as a drop of it does.
+    void OpenFile(const std::string& name);
 
 protected:
     void OnDropFiles(HDROP hDropInfo);

@@ -5,10 +5,22 @@
 // InitInstance, and the program ends when that returns FALSE.
 
 #include <winsys/CCmdTarget.h>
+#include <winsys/CString.h>
 
 #include <string>
+#include <vector>
 
 class CWnd;
+
+// What the program's command line asks for: with an argument, to open the
+// file it names.
+class CCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen };
+
+    ShellCommand m_nShellCommand = FileNew;
+    CString m_strFileName;
+};
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -26,6 +38,9 @@ public:
     // The shared icon of the icon resource id.
     HICON LoadIcon(UINT id) const;
     void SetRegistryKey(LPCTSTR key);
+    // The first of the program's arguments names a file to open; the others
+    // are ignored.
+    void ParseCommandLine(CCommandLineInfo& info) const;
     // Names the desktop entry (without ".desktop") that the program's windows
     // belong to, so the desktop shows the entry's name and icon for them.
     void SetDesktopFileName(LPCTSTR name);
@@ -35,6 +50,10 @@ public:
     CWnd* m_pMainWnd = nullptr;
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
+    // The program's arguments after its name, in the file system's bytes,
+    // without those that the window system took for itself (such as
+    // -platform); the entry point sets them.
+    std::vector<std::string> m_arguments;
 
     DECLARE_MESSAGE_MAP()
 
