@@ -252,6 +252,12 @@ BOOL chooseSystemMenuEntry(HWND window, UINT id)
     return TRUE;
 }
 
+void closePopupMenu()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 HBITMAP grabWindow(HWND window)
 {
     const Window* w = findWindow(window);

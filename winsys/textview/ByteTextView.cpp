@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -150,8 +149,13 @@ void ByteTextView::undo()
 
 bool ByteTextView::canPaste() const
 {
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    return !m_readOnly && clipboard && clipboard->hasText();
+    if (m_readOnly)
+        return false;
+    try {
+        return !QGuiApplication::clipboard()->text().isEmpty();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool ByteTextView::event(QEvent* event)

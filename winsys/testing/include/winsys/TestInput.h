@@ -51,6 +51,8 @@ HMENU openPopupMenu();
 // Chooses the entry id of the open popup menu, as the user would; FALSE when
 // the menu is not open or the entry cannot be chosen.
 BOOL chooseMenuEntry(HMENU menu, UINT id);
+// Closes the open popup menu without choosing, as Escape does.
+void closePopupMenu();
 // Chooses the entry id of the window's system menu, as the user would.
 BOOL chooseSystemMenuEntry(HWND window, UINT id);
 

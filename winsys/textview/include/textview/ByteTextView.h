@@ -52,7 +52,7 @@ public:
     // Takes back the last edit, or after an undo makes it again.
     void undo();
     bool canUndo() const { return !m_readOnly && m_undo.canUndo(); }
-    // Whether the clipboard holds text to paste.
+    // Whether the clipboard holds some text to paste.
     bool canPaste() const;
 
     // Where the caret is drawn, in the view's own coordinates.
