@@ -77,7 +77,7 @@ DialogTemplate aboutBox()
           .x = 11, .y = 17, .cx = 20, .cy = 20, .iconId = IDR_MAINFRAME },
         { .kind = DialogItemKind::StaticText, .id = IDC_STATIC, .text = "Corvane_demo Version 1.0",
           .x = 40, .y = 10, .cx = 119, .cy = 8, .style = SS_NOPREFIX | WS_GROUP },
-        { .kind = DialogItemKind::StaticText, .id = IDC_STATIC, .text = "A radix converter for integers",
+        { .kind = DialogItemKind::StaticText, .id = IDC_STATIC, .text = "Free software, MIT License",
           .x = 40, .y = 25, .cx = 119, .cy = 8, .style = WS_GROUP },
         { .kind = DialogItemKind::DefPushButton, .id = IDOK, .text = "OK",
           .x = 178, .y = 7, .cx = 50, .cy = 16, .style = WS_GROUP | WS_TABSTOP },

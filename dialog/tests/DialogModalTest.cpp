@@ -125,7 +125,7 @@ TEST_F(MainDialogTest, AboutEntryOpensTheAboutBoxModally)
     EXPECT_EQ(seen.caption, "About Corvane_demo");
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.focusOnOk);
-    EXPECT_EQ(seen.texts, (std::vector<std::string> { "", "Corvane_demo Version 1.0", "A radix converter for integers", "OK" }));
+    EXPECT_EQ(seen.texts, (std::vector<std::string> { "", "Corvane_demo Version 1.0", "Free software, MIT License", "OK" }));
     EXPECT_EQ(winsys::test::activeModalWindow(), nullptr);
 
     // The dialog takes input again.
