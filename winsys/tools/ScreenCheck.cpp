@@ -1,8 +1,13 @@
 // The end-to-end test's eye: it takes a picture of the whole X screen, keeps
 // it as a PNG and checks that the dialog window at the given place shows the
-// banner and the dialog's controls where the dialog lays them out.
+// banner and the dialog's controls where the dialog lays them out. With
+// --picture it checks a picture of the screen that another program took
+// instead, and finds the dialog in it by its banner; with only OUT.png it
+// takes the picture and checks nothing.
 //
 //   corvane_screen_check OUT.png X Y WIDTH HEIGHT SCALE
+//   corvane_screen_check --picture SHOT.png SCALE
+//   corvane_screen_check OUT.png
 //
 // X, Y, WIDTH and HEIGHT are the dialog window's in screen pixels; SCALE is
 // the device pixels per layout pixel the program ran with.
@@ -15,7 +20,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -56,27 +63,10 @@ std::string name(const char* what, const QRect& r)
         + std::to_string(r.width()) + "x" + std::to_string(r.height());
 }
 
-}
-
-int main(int argc, char** argv)
+// Checks the picture of the dialog window: the banner and the controls
+// where the dialog lays them out.
+void checkDialog(const QImage& dialog, int s)
 {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: %s OUT.png X Y WIDTH HEIGHT SCALE\n", argv[0]);
-        return 2;
-    }
-    QGuiApplication application(argc, argv);
-    const QRect window(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
-    const int s = std::atoi(argv[6]);
-    const QImage shot = application.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 2;
-    }
-    if (!shot.rect().contains(window)) {
-        std::fprintf(stderr, "the window lies outside the %dx%d screen\n", shot.width(), shot.height());
-        return 1;
-    }
-    const QImage dialog = shot.copy(window);
     const int w = dialog.width();
     const int h = dialog.height();
     const int strip = 60 * s;
@@ -141,5 +131,82 @@ int main(int argc, char** argv)
         const QRect area = place(b.x, b.y, b.cx, b.cy);
         check(count(dialog, area, isDark) > 10 * s * s, name(b.label, area));
     }
+}
+
+// The dialog window in a picture of the whole screen, found by its banner:
+// the strip is the only thing on the screen that ends in the banner's ochre,
+// its right end is the window's right side, its last row (the edge line, in
+// the button face) reaches from the window's left side to its right, and
+// below it the window's right column is button face down to its bottom.
+std::optional<QRect> findDialog(const QImage& shot, int s)
+{
+    const QRgb ochre = qRgb(205, 192, 86);
+    int right = -1;
+    int top = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = shot.width() - 1; x > right; --x) {
+            if (near(shot.pixel(x, y), ochre)) {
+                right = x;
+                top = y;
+                break;
+            }
+        }
+    }
+    const int edge = top + 60 * s - 1;
+    if (right < 0 || edge + 1 >= shot.height())
+        return std::nullopt;
+    const QRgb face = shot.pixel(right, edge);
+    int left = right;
+    while (left > 0 && near(shot.pixel(left - 1, edge), face))
+        --left;
+    int bottom = edge + 1;
+    while (bottom < shot.height() && near(shot.pixel(right, bottom), face))
+        ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom - 1));
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    const bool picture = argc == 4 && std::strcmp(argv[1], "--picture") == 0;
+    if (argc != 7 && argc != 2 && !picture) {
+        std::fprintf(stderr, "usage: %s OUT.png X Y WIDTH HEIGHT SCALE\n"
+                             "       %s --picture SHOT.png SCALE\n"
+                             "       %s OUT.png\n", argv[0], argv[0], argv[0]);
+        return 2;
+    }
+    // A picture from a file needs no window system.
+    if (picture) {
+        const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+        const int s = std::atoi(argv[3]);
+        if (shot.isNull()) {
+            std::fprintf(stderr, "cannot read %s\n", argv[2]);
+            return 2;
+        }
+        const std::optional<QRect> window = findDialog(shot, s);
+        if (!window) {
+            std::fprintf(stderr, "no banner on the screen\n");
+            return 1;
+        }
+        std::printf("the dialog at %d,%d, %d x %d\n", window->x(), window->y(), window->width(), window->height());
+        checkDialog(shot.copy(*window), s);
+        return failures == 0 ? 0 : 1;
+    }
+    QGuiApplication application(argc, argv);
+    const QImage shot = application.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 2;
+    }
+    if (argc == 2)
+        return 0;
+    const QRect window(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    const int s = std::atoi(argv[6]);
+    if (!shot.rect().contains(window)) {
+        std::fprintf(stderr, "the window lies outside the %dx%d screen\n", shot.width(), shot.height());
+        return 1;
+    }
+    checkDialog(shot.copy(window), s);
     return failures == 0 ? 0 : 1;
 }

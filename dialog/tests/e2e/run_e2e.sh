@@ -3,8 +3,11 @@
 # given scale, takes a picture of the screen and checks it. At scale 1 it also
 # drops a file on the edit view from a drag-source program, reads the
 # converted text back with select-all, copy and the clipboard, and takes a
-# second picture. Enter then
-# ends the program, which must exit with status 0.
+# second picture; then chooses Select All from the edit view's context menu
+# and reads the text back as the primary selection, pastes another window's
+# primary selection with a middle click and takes the paste back with
+# Ctrl+Z. Enter then ends the program, which must exit with status 0. At
+# scale 1 a second run opens a file named on the command line.
 #
 #   run_e2e.sh DEMO DRAG_SOURCE SCREEN_CHECK OUT_DIR SCALE
 set -euo pipefail
@@ -58,6 +61,17 @@ poll() {
 copied_text_is() {
   xdotool windowfocus --sync "$window" mousemove "$ex" "$ey" click 1 key ctrl+a ctrl+c
   text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$text" = "$1" ]
+}
+
+# Tells whether Corvane_demo shows a popup menu: a second window of its own.
+menu_is_open() {
+  [ "$(xdotool search --onlyvisible --pid "$demo_pid" 2>/dev/null | wc -l)" -ge 2 ]
+}
+
+# Tells whether the primary selection holds the text.
+primary_is() {
+  text=$(timeout 5 xclip -o -selection primary 2>/dev/null || true)
   [ "$text" = "$1" ]
 }
 
@@ -130,6 +144,26 @@ if [ "$scale" = 1 ]; then
   dropped_shot="$out/Corvane_demo-dropped.png"
   poll 10 "$screen_check" "$dropped_shot" "$X" "$Y" "$WIDTH" "$HEIGHT" "$scale" >/dev/null 2>&1 \
     || fail "the dialog lost its layout after the drop (see $dropped_shot)"
+
+  # A right click opens the edit view's menu; its Select All offers the
+  # whole text as the primary selection.
+  xdotool mousemove "$ex" "$ey" click 3
+  poll 10 menu_is_open || fail "a right click on the edit view opened no menu"
+  "$screen_check" "$out/Corvane_demo-context-menu.png"
+  xdotool key a
+  poll 10 primary_is "$expected" || fail "after Select All the primary selection holds \"$text\", not \"$expected\""
+  echo "Select All of the context menu offered the primary selection: $text"
+
+  # Another window's primary selection, pasted with a middle click below the
+  # text, lands at the text's end; Ctrl+Z takes it back.
+  printf '; 16' | xclip -selection primary
+  xdotool mousemove "$ex" "$ey" click 2
+  poll 10 copied_text_is "$expected; 16" \
+    || fail "after the middle click the edit view holds \"$text\", not \"$expected; 16\""
+  echo "middle click pasted the primary selection: $text"
+  xdotool key ctrl+z
+  poll 10 copied_text_is "$expected" || fail "after Ctrl+Z the edit view holds \"$text\", not \"$expected\""
+  echo "Ctrl+Z took the paste back"
 fi
 
 xdotool key Return
@@ -137,3 +171,19 @@ status=0
 wait_for "$demo_pid" 10 || status=$?
 [ "$status" = 0 ] || fail "Corvane_demo ended with status $status after Enter"
 echo "Enter ended Corvane_demo with status 0"
+
+if [ "$scale" = 1 ]; then
+  # Corvane_demo FILE, as a file manager starts it, shows the file's
+  # conversion; arguments after the first are ignored.
+  "$demo" "$work/values.txt" "$work/missing.txt" >"$work/demo-file.log" 2>&1 &
+  demo_pid=$!
+  pids+=($demo_pid)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvane_demo$' | head -n 1) \
+    || fail "no Corvane_demo window appeared for Corvane_demo FILE"
+  poll 10 copied_text_is "$expected" || fail "Corvane_demo FILE shows \"$text\", not \"$expected\""
+  echo "Corvane_demo FILE showed: $text"
+  xdotool key Return
+  status=0
+  wait_for "$demo_pid" 10 || status=$?
+  [ "$status" = 0 ] || fail "Corvane_demo FILE ended with status $status after Enter"
+fi
