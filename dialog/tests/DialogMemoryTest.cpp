@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -97,22 +98,30 @@ TEST_F(DialogMemoryTest, WhatCannotGetItsMemoryEndsInTheEmptyConversion)
 
 struct EditCase {
     const char* label;
+    std::vector<winsys::test::Key> before;
     winsys::test::Key key;
     std::size_t limit;
 };
 
-// Pasting or typing that cannot get its memory leaves the text as it was.
+// Pasting, typing, deleting or undoing that cannot get its memory, for the
+// text or for the undo's record of it, leaves the text as it was.
 TEST_F(DialogMemoryTest, AnEditThatCannotGetItsMemoryLeavesTheText)
 {
-    dropOnEditView(kFile);
-    const std::string before = shown();
+    using winsys::test::Key;
     winsys::test::setClipboardText(kFile);
+    const std::size_t shownBytes = kFile.size() * 12 / 10;
     const EditCase cases[] = {
-        { "paste of a text that does not fit", winsys::test::Key::Paste, kNoRoomForTheText },
-        { "typing, which doubles the room for the text", winsys::test::Key::Space, before.size() + before.size() / 2 },
+        { "paste of a text that does not fit", {}, Key::Paste, kNoRoomForTheText },
+        { "typing, which doubles the room for the text", {}, Key::Space, shownBytes + shownBytes / 2 },
+        { "a delete whose undo record does not fit", { Key::SelectAll }, Key::Delete, kNoRoomForTheText },
+        { "an undo whose record of the paste it takes back does not fit", { Key::Paste }, Key::Undo, kNoRoomForTheText },
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.label);
+        dropOnEditView(kFile);
+        for (Key key : c.before)
+            winsys::test::pressKey(item(IDC_TEXT_VIEW), key);
+        const std::string before = shown();
         AllocationLimit::forgetRequests();
         {
             AllocationLimit limit(c.limit);
@@ -121,8 +130,12 @@ TEST_F(DialogMemoryTest, AnEditThatCannotGetItsMemoryLeavesTheText)
         ASSERT_GT(AllocationLimit::largestRequest(), c.limit);
         EXPECT_EQ(shown(), before);
     }
-    winsys::test::pressKey(item(IDC_TEXT_VIEW), winsys::test::Key::Space);
+    dropOnEditView(kFile);
+    const std::string before = shown();
+    winsys::test::pressKey(item(IDC_TEXT_VIEW), Key::Space);
     EXPECT_EQ(shown(), " " + before);
+    winsys::test::pressKey(item(IDC_TEXT_VIEW), Key::Undo);
+    EXPECT_EQ(shown(), before);
 }
 
 // A copy or cut of a text whose copy for the clipboard cannot get its memory
