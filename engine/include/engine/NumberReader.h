@@ -144,9 +144,12 @@ inline BasicReadResult<Value> readNumberIn(std::string_view token)
         ++p;
     }
 
-    if (Base == 16 && hasHexPrefix(p, end - p))
-        return readDigits<Base, Value>(p + 2, end, negative, ReadStatus::PrefixWithoutDigits);
-    return readDigits<Base, Value>(p, end, negative, hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits);
+    ReadStatus withoutDigits = hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits;
+    if (Base == 16 && hasHexPrefix(p, end - p)) {
+        withoutDigits = ReadStatus::PrefixWithoutDigits;
+        p += 2;
+    }
+    return readDigits<Base, Value>(p, end, negative, withoutDigits);
 }
 
 // readNumberIn with the base given at run time: 16, 8, or else 10.
