@@ -117,6 +117,22 @@ inline BasicReadResult<Value> readDigits(const char* p, const char* const end, b
     return { value, p == end ? ReadStatus::Ok : ReadStatus::TrailingIgnored };
 }
 
+// Skips leading white space and one optional sign, noting the sign; false
+// when nothing is left of the token.
+[[gnu::always_inline]] inline bool skipSpaceAndSign(const char*& p, const char* end, bool& negative, bool& hasSign)
+{
+    while (p != end && isSpace(*p))
+        ++p;
+    if (p == end)
+        return false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        hasSign = true;
+        ++p;
+    }
+    return true;
+}
+
 } // namespace numberreader
 
 // Reads a token as an unsigned number of Value in Base (10, 16 or 8):
@@ -131,18 +147,10 @@ inline BasicReadResult<Value> readNumberIn(std::string_view token)
     const char* p = token.data();
     const char* const end = p + token.size();
 
-    while (p != end && isSpace(*p))
-        ++p;
-    if (p == end)
-        return { 0, ReadStatus::NoDigits };
-
     bool negative = false;
     bool hasSign = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        hasSign = true;
-        ++p;
-    }
+    if (!skipSpaceAndSign(p, end, negative, hasSign))
+        return { 0, ReadStatus::NoDigits };
 
     ReadStatus withoutDigits = hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits;
     if (Base == 16 && hasHexPrefix(p, end - p)) {
@@ -174,18 +182,10 @@ inline BasicReadResult<Value> readPrefixedNumber(std::string_view token)
     const char* p = token.data();
     const char* const end = p + token.size();
 
-    while (p != end && isSpace(*p))
-        ++p;
-    if (p == end)
-        return { 0, ReadStatus::NoDigits };
-
     bool negative = false;
     bool hasSign = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        hasSign = true;
-        ++p;
-    }
+    if (!skipSpaceAndSign(p, end, negative, hasSign))
+        return { 0, ReadStatus::NoDigits };
 
     if (hasHexPrefix(p, end - p))
         return readDigits<16, Value>(p + 2, end, negative, ReadStatus::PrefixWithoutDigits);
