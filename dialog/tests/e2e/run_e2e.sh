@@ -13,48 +13,7 @@
 set -euo pipefail
 demo=$1 drag_source=$2 screen_check=$3 out=$4 scale=$5
 
-for tool in Xvfb xdotool xclip; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do echo "--- $(basename "$log")"; cat "$log"; done
-  exit 1
-}
-
-# Waits up to $2 seconds for the process $1 to end and gives its exit status.
-wait_for() {
-  for _ in $(seq $(( $2 * 10 ))); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return; }
-    sleep 0.1
-  done
-  return 124
-}
-
-# Runs the command after $1 every tenth of a second until it succeeds, for
-# up to $1 seconds; fails when it never does.
-poll() {
-  local seconds=$1
-  shift
-  for _ in $(seq $(( seconds * 10 ))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/e2e_common.sh" "Xvfb xdotool xclip"
 
 # Selects all of the edit view's text, copies it, and tells whether the
 # clipboard then holds the expected text.

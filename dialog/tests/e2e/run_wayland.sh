@@ -12,40 +12,7 @@
 set -euo pipefail
 demo=$1 screen_check=$2 out=$3
 
-for tool in weston weston-screenshooter; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup installs weston)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do echo "--- $(basename "$log")"; cat "$log"; done
-  exit 1
-}
-
-# Runs the command after $1 every tenth of a second until it succeeds, for
-# up to $1 seconds; fails when it never does.
-poll() {
-  local seconds=$1
-  shift
-  for _ in $(seq $(( seconds * 10 ))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/e2e_common.sh" "weston weston-screenshooter"
 
 export XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=corvane-e2e
 unset DISPLAY WAYLAND_SOCKET QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
