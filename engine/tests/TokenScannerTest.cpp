@@ -18,10 +18,9 @@ struct Token {
 };
 
 // The tokens by their definition: longest runs of bytes outside the set,
-// which ends at its first NUL.
-std::vector<Token> referenceTokens(const std::string& text, std::string delimiters)
+// where NUL is a delimiter like any other byte.
+std::vector<Token> referenceTokensWithNul(const std::string& text, const std::string& delimiters)
 {
-    delimiters = delimiters.substr(0, delimiters.find('\0'));
     std::vector<Token> tokens;
     for (std::size_t i = 0; i < text.size();) {
         if (delimiters.find(text[i]) != std::string::npos) {
@@ -33,6 +32,12 @@ std::vector<Token> referenceTokens(const std::string& text, std::string delimite
         i = end;
     }
     return tokens;
+}
+
+// The same tokens where the set ends at its first NUL, as RadixConverter has it.
+std::vector<Token> referenceTokens(const std::string& text, const std::string& delimiters)
+{
+    return referenceTokensWithNul(text, delimiters.substr(0, delimiters.find('\0')));
 }
 
 // Texts that mix literals, junk and delimiters, with now and then a long
@@ -61,22 +66,6 @@ std::string randomDelimiters(std::mt19937& random)
         ",; :h", ",; :h\t\r\n", "", ",", " \n", std::string("a\0,", 3), "1", "0x", "\n",
     };
     return sets[random() % sets.size()];
-}
-
-// The same tokens with NUL as a delimiter like any other byte.
-std::vector<Token> referenceTokensWithNul(const std::string& text, const std::string& delimiters)
-{
-    std::vector<Token> tokens;
-    for (std::size_t i = 0; i < text.size();) {
-        if (delimiters.find(text[i]) != std::string::npos) {
-            ++i;
-            continue;
-        }
-        const std::size_t end = std::min(text.find_first_of(delimiters, i), text.size());
-        tokens.push_back({ i, text.substr(i, end - i) });
-        i = end;
-    }
-    return tokens;
 }
 
 // Feeds text in pieces of random length and keeps every token, its text copied.
