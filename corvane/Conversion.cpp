@@ -23,21 +23,23 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
         m_joined.emplace(ValueForm(settings.to, settings.twosComplement, settings.bits, settings.style),
                          settings.separator, out);
     else
-        m_table.emplace(settings.layout == Layout::Csv, settings.bits, settings.twosComplement, settings.style, out);
+        m_table.emplace(settings.layout == Layout::Csv, settings.bits, settings.twosComplement, settings.style,
+                        settings.delimiters, out);
 }
 
+// Whether a token read cleanly, as problemOf sees it.
+[[gnu::always_inline]] inline bool Conversion::readCleanly(const ScannedToken& token) const
+{
+    return token.read.status == ReadStatus::Ok && (m_rules.base != 2 || token.length <= m_rules.bits);
+}
+
+// Inlined into the scanner's loop, so it is kept to what the joined output of
+// a clean token needs.
 [[gnu::always_inline]] inline bool Conversion::take(const ScannedToken& token)
 {
     ++m_tokens;
-    if (token.read.status == ReadStatus::Ok && (m_rules.base != 2 || token.length <= m_rules.bits)) {
-        if (m_joined) {
-            m_joined->add(token.read.value);
-            return true;
-        }
-        if (m_settings.layout == Layout::Table)
-            m_table->addRow(token.read.value);
-        else
-            m_table->addCsvRow(positionOf(token), token, {});
+    if (m_joined && readCleanly(token)) {
+        m_joined->add(token.read.value);
         return true;
     }
     return takeSlowly(token);
@@ -74,6 +76,8 @@ bool Conversion::convertChunks(ByteSource& source)
             return true;
         if (m_countLines)
             m_lines.startChunk(m_chunk.get(), m_chunkOffset, size);
+        if (m_settings.layout == Layout::Csv)
+            m_table->startChunk({ m_chunk.get(), size });
         if (!m_scanner.feed({ m_chunk.get(), size }, [this](const ScannedToken& token) { return take(token); }))
             return false;
         if (m_countLines) {
@@ -91,6 +95,13 @@ bool Conversion::convertChunks(ByteSource& source)
 
 bool Conversion::takeSlowly(const ScannedToken& token)
 {
+    if (m_table && readCleanly(token)) {
+        if (m_settings.layout == Layout::Table)
+            m_table->addRow(token.read.value);
+        else
+            m_table->addCsvRow(positionOf(token), token, {});
+        return true;
+    }
     const std::string_view problem = problemOf(token, m_rules);
     if (!problem.empty() && !m_diagnostics.reportToken(m_name, positionOf(token), problem, token))
         return false;

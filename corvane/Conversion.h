@@ -38,6 +38,7 @@ public:
 
 private:
     bool convertChunks(ByteSource& source);
+    bool readCleanly(const ScannedToken& token) const;
     bool take(const ScannedToken& token);
     [[gnu::noinline]] bool takeSlowly(const ScannedToken& token);
     TextPosition positionOf(const ScannedToken& token);

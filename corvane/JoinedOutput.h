@@ -46,7 +46,7 @@ private:
     ByteSink& m_out;
     std::size_t m_batchSize;
     std::vector<std::uint64_t> m_values;
-    ValueList m_narrow;
+    ValueList m_narrow; // the batch as the engine's 32-bit writer takes it
     std::unique_ptr<char[]> m_text;
     std::size_t m_textCapacity = 0;
     bool m_wroteAny = false;

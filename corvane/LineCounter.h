@@ -41,7 +41,7 @@ public:
     }
 
     // The place of the byte at offset, which lies in the current chunk.
-    TextPosition positionOf(std::uint64_t offset)
+    [[gnu::always_inline]] TextPosition positionOf(std::uint64_t offset)
     {
         const std::size_t end = offset - m_offset;
         if (m_marked) {
@@ -67,7 +67,7 @@ public:
 private:
     static constexpr std::size_t blockSize = DelimiterMask::blockSize;
 
-    void markFeeds()
+    [[gnu::noinline]] void markFeeds()
     {
         m_marked = true;
         m_feeds.resize((m_size + blockSize - 1) / blockSize);
@@ -86,7 +86,8 @@ private:
             if (next - at < blockSize)
                 feeds &= ~(~std::uint64_t { 0 } << (next - at));
             if (feeds != 0) {
-                m_line += bitCount(feeds);
+                // Most often one line feed lies between two places.
+                m_line += (feeds & (feeds - 1)) == 0 ? 1 : bitCount(feeds);
                 m_lineStart = m_offset + at + std::bit_width(feeds);
             }
             at = next;

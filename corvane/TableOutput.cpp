@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t columnGap = 2;
 constexpr std::size_t maxNumberLength = 20; // of a line or column number
-constexpr RadixKind enginesKinds[] = { Dec, Hex, Oct, Bin };
 
 // The bytes that make a comma-separated field need quotes.
 constexpr std::array<bool, 256> quotedBytes = [] {
@@ -45,9 +44,23 @@ bool holdsQuotedByte(std::uint64_t word)
            hasZeroByte(word ^ (ones * '\n'));
 }
 
-// Copies the size bytes of text to out and says whether any of them is a
-// comma, quote or line break. Up to sixteen bytes go as two words that may
-// overlap, loaded and stored within the text's own bytes.
+// Copies the size bytes of text to out. Eight to sixteen bytes go as two
+// words that may overlap, loaded and stored within the text's own bytes.
+void copyShort(char* out, const char* text, std::size_t size)
+{
+    if (size >= 8 && size <= 16) {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        std::memcpy(&first, text, 8);
+        std::memcpy(&last, text + size - 8, 8);
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + size - 8, &last, 8);
+    } else {
+        std::memcpy(out, text, size);
+    }
+}
+
+// copyShort that also says whether any of the bytes is a comma, quote or line break.
 bool copyAndCheck(char* out, const char* text, std::size_t size)
 {
     if (size >= 8 && size <= 16) {
@@ -70,10 +83,14 @@ bool copyAndCheck(char* out, const char* text, std::size_t size)
 // Writes text as a comma-separated field at out, followed by "..." when it
 // was cut, and returns its end: quoted, its quotes doubled, when it holds a
 // comma, quote or line break. Most fields need no quotes, so the text is
-// copied while it is checked.
-char* writeField(char* out, std::string_view text, bool cut)
+// copied while it is checked, or only copied when it is known to need none.
+char* writeField(char* out, std::string_view text, bool cut, bool check = true)
 {
-    const bool quoted = copyAndCheck(out, text.data(), text.size());
+    bool quoted = false;
+    if (check)
+        quoted = copyAndCheck(out, text.data(), text.size());
+    else
+        copyShort(out, text.data(), text.size());
     char* end = out + text.size();
     if (quoted) {
         end = out;
@@ -138,10 +155,15 @@ char* writePaddedText(char* end, std::string_view text)
 
 } // namespace
 
-TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const FormStyle& style, ByteSink& out)
+TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const FormStyle& style,
+                         std::string_view delimiters, ByteSink& out)
     : m_csv(csv)
     , m_out(out)
 {
+    // A token holds no delimiter, so only the other bytes that need quotes can make it a quoted field.
+    for (const char c : { ',', '"', '\r', '\n' })
+        if (delimiters.find(c) == std::string_view::npos)
+            m_quotedInTokens += c;
     const auto add = [&](const char* name, RadixKind kind, bool asSigned) {
         const ValueForm form(kind, asSigned, bits, style);
         m_columns.push_back({ name, form, std::max(form.maxLength(), std::strlen(name)) });
@@ -178,6 +200,16 @@ TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const For
     }
     m_lead += '\n';
     m_enginesForms = bits == 32 && !twosComplement && style.isPlain();
+    if (m_enginesForms && !csv)
+        std::copy(m_fieldWidths.begin(), m_fieldWidths.end(), m_enginesWidths.begin());
+}
+
+void TableOutput::startChunk(std::string_view chunk)
+{
+    m_chunk = chunk;
+    m_chunkHoldsQuoted = false;
+    for (const char c : m_quotedInTokens)
+        m_chunkHoldsQuoted = m_chunkHoldsQuoted || std::memchr(chunk.data(), c, chunk.size()) != nullptr;
 }
 
 void TableOutput::startFile(std::string_view file)
@@ -205,7 +237,9 @@ void TableOutput::addCsvRow(TextPosition where, const ScannedToken& token, std::
     }
     char* const start = m_fields.get() + paddingBytes + m_fieldsSize;
     // The scanner keeps only the first bytes of a long token; "..." marks the cut, as in reports.
-    char* end = writeField(start, token.text, token.length > token.text.size());
+    const bool inChunk = token.text.data() >= m_chunk.data() &&
+                         token.text.data() + token.text.size() <= m_chunk.data() + m_chunk.size();
+    char* end = writeField(start, token.text, token.length > token.text.size(), m_chunkHoldsQuoted || !inChunk);
     if (m_quoteForms) {
         for (const Column& column : m_columns) {
             char* const formEnd = m_formScratch.data() + m_formScratch.size();
@@ -272,16 +306,8 @@ char* TableOutput::textOfSize(std::size_t size)
 char* TableOutput::writeTableRow(char* end, std::uint64_t value) const
 {
     *--end = '\n';
-    if (m_enginesForms) {
-        // The engine's forms of a 32-bit word, right to left: bin, oct, hex, dec.
-        const auto word = static_cast<std::uint32_t>(value);
-        for (std::size_t c = m_fieldWidths.size(); c-- != 0;) {
-            char* const start = valuetext::writeEndingAt(end, word, enginesKinds[c]);
-            end -= m_fieldWidths[c];
-            fillSpaces(end, start);
-        }
-        return end;
-    }
+    if (m_enginesForms)
+        return valuetext::writeAlignedFormsEndingAt(end, static_cast<std::uint32_t>(value), m_enginesWidths);
     for (std::size_t c = m_columns.size(); c-- != 0;) {
         char* const start = m_columns[c].form.writeEndingAt(end, value);
         end -= m_fieldWidths[c];

@@ -7,6 +7,7 @@
 
 #include <engine/TokenScanner.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,7 +31,9 @@
 // the end.
 class TableOutput {
 public:
-    TableOutput(bool csv, unsigned bits, bool twosComplement, const FormStyle& style, ByteSink& out);
+    // delimiters are the scanner's, NUL among them.
+    TableOutput(bool csv, unsigned bits, bool twosComplement, const FormStyle& style, std::string_view delimiters,
+                ByteSink& out);
 
     void addRow(std::uint64_t value)
     {
@@ -42,6 +45,10 @@ public:
 
     // The file that the comma-separated rows from now on come from.
     void startFile(std::string_view file);
+
+    // The chunk of text that the next tokens lie in, most of them: a chunk
+    // without a byte that needs quotes spares each of them the check.
+    void startChunk(std::string_view chunk);
     void addCsvRow(TextPosition where, const ScannedToken& token, std::string_view status);
 
     // Writes the rows added since the last flush.
@@ -82,10 +89,14 @@ private:
     std::size_t m_rowWidth = 0; // a table's row, or the most a comma-separated row's forms take
     std::vector<std::size_t> m_fieldWidths; // of a table's columns with the gap before them
     bool m_enginesForms = false;            // the engine's forms of a 32-bit word, unsigned
+    std::array<std::size_t, 4> m_enginesWidths {}; // m_fieldWidths then, by kind
     bool m_quoteForms = false;
     std::vector<char> m_formScratch;
 
     std::vector<std::uint64_t> m_values;
+    std::string m_quotedInTokens; // the bytes that need quotes and are no delimiters
+    std::string_view m_chunk;
+    bool m_chunkHoldsQuoted = true;
     std::string m_fileText;  // the file's field, after padding bytes
     std::string_view m_file; // the file's field in m_fileText
     std::vector<CsvRow> m_rows;

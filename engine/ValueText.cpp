@@ -147,6 +147,27 @@ char* writeAllFormsEndingAt(char* end, Value value, char separator)
 }
 
 template <typename Value>
+char* writeAlignedFormsEndingAt(char* end, Value value, const std::array<std::size_t, 4>& widths)
+{
+    // Spaces sixteen at a time from the form's start down, over the spare
+    // bytes of its wide stores, so that no store depends on its length.
+    static constexpr char spaces[16] = { ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ' };
+    const auto field = [&end](char* start, std::size_t width) {
+        end -= width;
+        do {
+            start -= sizeof spaces;
+            std::memcpy(start, spaces, sizeof spaces);
+        } while (start > end);
+    };
+    field(BinForm<Value>::writeEndingAt(end, value), widths[Bin]);
+    field(OctForm<Value>::writeEndingAt(end, value), widths[Oct]);
+    field(HexForm<Value>::writeEndingAt(end, value), widths[Hex]);
+    field(DecForm<Value>::writeEndingAt(end, value), widths[Dec]);
+    return end;
+}
+
+template <typename Value>
 std::size_t joinedLength(const std::vector<Value>& values, RadixKind kind, std::size_t separatorLength)
 {
     if (values.empty())
@@ -183,6 +204,10 @@ template char* writeEndingAt(char*, std::uint8_t, RadixKind);
 template char* writeEndingAt(char*, std::uint16_t, RadixKind);
 template char* writeEndingAt(char*, std::uint32_t, RadixKind);
 template char* writeEndingAt(char*, std::uint64_t, RadixKind);
+template char* writeAlignedFormsEndingAt(char*, std::uint8_t, const std::array<std::size_t, 4>&);
+template char* writeAlignedFormsEndingAt(char*, std::uint16_t, const std::array<std::size_t, 4>&);
+template char* writeAlignedFormsEndingAt(char*, std::uint32_t, const std::array<std::size_t, 4>&);
+template char* writeAlignedFormsEndingAt(char*, std::uint64_t, const std::array<std::size_t, 4>&);
 template char* writeAllFormsEndingAt(char*, std::uint8_t, char);
 template char* writeAllFormsEndingAt(char*, std::uint16_t, char);
 template char* writeAllFormsEndingAt(char*, std::uint32_t, char);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -77,6 +78,35 @@ TYPED_TEST(WordFormsTest, OneFormEndsAtEndAndStoresOnlyToItsSpareBytes)
             EXPECT_EQ(buffer.substr(0, 16), std::string(16, '#'));
             EXPECT_EQ(buffer.substr(16 + spare), std::string(8, '#'));
         }
+    }
+}
+
+// The forms of one value in all four kinds, joined or aligned in fields, are
+// the four single forms, and nothing is stored at or after end.
+TYPED_TEST(WordFormsTest, AllFormsOfAValueAreItsFormsInEachKind)
+{
+    using Value = TypeParam;
+    constexpr auto spare = static_cast<std::size_t>(valuetext::spareBytesOf<Value>) + 16;
+    const Value largest = std::numeric_limits<Value>::max();
+    std::array<std::size_t, 4> widths {};
+    for (const RadixKind kind : { Dec, Hex, Oct, Bin })
+        widths[kind] = valuetext::length(largest, kind) + 2 * kind; // wider than the longest form, unequally
+    for (const Value value : { Value { 0 }, Value { 1 }, Value { 8 }, static_cast<Value>(largest / 2 + 1), largest }) {
+        std::string joined;
+        std::string aligned;
+        for (const RadixKind kind : { Dec, Hex, Oct, Bin }) {
+            const std::string form = plainForm(value, kind);
+            joined += (kind == Dec ? "" : ";") + form;
+            aligned += std::string(widths[kind] - form.size(), ' ') + form;
+        }
+        std::string buffer(spare + aligned.size() + 8, '#');
+        char* const end = buffer.data() + spare + aligned.size();
+        char* start = valuetext::writeAllFormsEndingAt(end, value, ';');
+        EXPECT_EQ(std::string(start, end), joined);
+        EXPECT_EQ(buffer.substr(buffer.size() - 8), std::string(8, '#'));
+        start = valuetext::writeAlignedFormsEndingAt(end, value, widths);
+        EXPECT_EQ(std::string(start, end), aligned);
+        EXPECT_EQ(buffer.substr(buffer.size() - 8), std::string(8, '#'));
     }
 }
 

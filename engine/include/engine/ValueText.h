@@ -2,6 +2,7 @@
 
 #include <engine/RadixKind.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -43,6 +44,14 @@ char* writeEndingAt(char* end, Value value, RadixKind kind);
 // decimal form as writeEndingAt does.
 template <typename Value>
 char* writeAllFormsEndingAt(char* end, Value value, char separator);
+
+// Writes value's forms in all four kinds, in the order of their numbers, each
+// right-aligned in a field of widths[kind] characters with spaces before it,
+// so that the binary field ends at end, and returns where the decimal field
+// starts. A width is at least the longest form of its kind. It stores to
+// bytes before the decimal field as writeEndingAt does, and up to 16 more.
+template <typename Value>
+char* writeAlignedFormsEndingAt(char* end, Value value, const std::array<std::size_t, 4>& widths);
 
 // Number of characters of the forms of values in kind, joined by separators
 // of separatorLength characters.
