@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -44,32 +45,33 @@ bool holdsQuotedByte(std::uint64_t word)
            hasZeroByte(word ^ (ones * '\n'));
 }
 
-// Copies the size bytes of text to out. Eight to sixteen bytes go as two
-// words that may overlap, loaded and stored within the text's own bytes.
+// Copies eight to sixteen bytes of text to out as two words that may
+// overlap, loaded and stored within the text's own bytes; gives the words.
+std::pair<std::uint64_t, std::uint64_t> copyTwoWords(char* out, const char* text, std::size_t size)
+{
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::memcpy(&first, text, 8);
+    std::memcpy(&last, text + size - 8, 8);
+    std::memcpy(out, &first, 8);
+    std::memcpy(out + size - 8, &last, 8);
+    return { first, last };
+}
+
+// Copies the size bytes of text to out.
 void copyShort(char* out, const char* text, std::size_t size)
 {
-    if (size >= 8 && size <= 16) {
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
-        std::memcpy(&first, text, 8);
-        std::memcpy(&last, text + size - 8, 8);
-        std::memcpy(out, &first, 8);
-        std::memcpy(out + size - 8, &last, 8);
-    } else {
+    if (size >= 8 && size <= 16)
+        copyTwoWords(out, text, size);
+    else
         std::memcpy(out, text, size);
-    }
 }
 
 // copyShort that also says whether any of the bytes is a comma, quote or line break.
 bool copyAndCheck(char* out, const char* text, std::size_t size)
 {
     if (size >= 8 && size <= 16) {
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
-        std::memcpy(&first, text, 8);
-        std::memcpy(&last, text + size - 8, 8);
-        std::memcpy(out, &first, 8);
-        std::memcpy(out + size - 8, &last, 8);
+        const auto [first, last] = copyTwoWords(out, text, size);
         return holdsQuotedByte(first) || holdsQuotedByte(last);
     }
     bool quoted = false;
