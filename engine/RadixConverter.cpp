@@ -1,6 +1,7 @@
 #include <engine/RadixConverter.h>
 
 #include "HugePages.h"
+#include "OverwrittenString.h"
 
 #include <engine/BlockNumberReader.h>
 #include <engine/DelimiterTable.h>
@@ -105,10 +106,7 @@ void RadixConverter::rebuildValues()
 std::string RadixConverter::buildText(RadixKind kind) const
 {
     const std::size_t size = valuetext::joinedLength(m_values, kind, m_separator.size());
-    std::string text;
-    text.reserve(size);
-    adviseHugePages(text.data(), size);
-    text.resize(size);
-    valuetext::writeJoined(text.data(), text.data() + text.size(), m_values, kind, m_separator);
-    return text;
+    return overwrittenString(size, [&](char* data) {
+        valuetext::writeJoined(data, data + size, m_values, kind, m_separator);
+    });
 }
