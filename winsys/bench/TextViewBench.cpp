@@ -107,7 +107,7 @@ void typeInTheMiddle(benchmark::State& state, const MakeText& make)
 {
     auto view = dialogView();
     view->setText(make(megabytes(state)));
-    const std::size_t middle = view->text().size() / 2;
+    const std::size_t middle = view->textLength() / 2;
     view->setSelection(middle, middle);
     paint(*view);
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 #include "textview/LineLayout.h"
+#include "textview/PieceTable.h"
 #include "textview/WrapIndex.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +102,10 @@ void expectSameLines(WrapIndex& index, const std::string& text, const LineLayout
 TEST(WrapIndexTest, LinesOfALongSingleLineMatchAFreshWrap)
 {
     const std::string text = valuesLine(300 * 1024);
+    const PieceTable pieces(text);
     const LineLayout layout = layoutOfWidth(61);
     WrapIndex index;
-    index.reset(text, layout);
+    index.reset(pieces, layout);
     expectSameLines(index, text, layout);
 }
 
@@ -111,8 +113,9 @@ TEST(WrapIndexTest, LinesOfALongSingleLineMatchAFreshWrap)
 TEST(WrapIndexTest, FirstLinesNeedOnlyTheStartOfTheText)
 {
     const std::string text = valuesLine(20 * 1024 * 1024);
+    const PieceTable pieces(text);
     WrapIndex index;
-    index.reset(text, layoutOfWidth(61));
+    index.reset(pieces, layoutOfWidth(61));
     EXPECT_EQ(index.lineOf(index.line(40).start + 3), 40u);
     EXPECT_FALSE(index.complete());
     EXPECT_LT(index.wrappedBytes(), std::size_t { 1 } << 20);
@@ -122,7 +125,7 @@ TEST(WrapIndexTest, FirstLinesNeedOnlyTheStartOfTheText)
 // Before anything is wrapped the guess is one line, whatever the text's size.
 TEST(WrapIndexTest, GuessesOneLineBeforeAnyWrapping)
 {
-    const std::string text = valuesLine(1024 * 1024);
+    const PieceTable text(valuesLine(1024 * 1024));
     WrapIndex index;
     index.reset(text, layoutOfWidth(61));
     EXPECT_EQ(index.estimatedLineCount(), 1u);
@@ -140,6 +143,28 @@ struct EditCase {
 
 class WrapIndexEditTest : public testing::TestWithParam<EditCase> { };
 
+// A text in pieces and the same bytes in one string, edited alike: the
+// index reads the pieces, the fresh wrap it is checked against the string.
+// Earlier edits have cut the text into pieces already.
+struct EditedText {
+    explicit EditedText(std::string bytes)
+        : flat(bytes)
+        , pieces(std::move(bytes))
+    {
+        for (std::size_t pos : { flat.size() / 7, flat.size() / 2, flat.size() / 2 + 1 })
+            replace(pos, 1, "9");
+    }
+
+    void replace(std::size_t pos, std::size_t removed, const std::string& inserted)
+    {
+        flat.replace(pos, removed, inserted);
+        pieces.replace(pos, removed, inserted);
+    }
+
+    std::string flat;
+    PieceTable pieces;
+};
+
 // After any edit the index holds the same lines as a fresh wrap of the new
 // text, whether the old lines are met again soon (text with blanks) or not
 // at all (a long word that every insertion shifts).
@@ -147,15 +172,16 @@ TEST_P(WrapIndexEditTest, EditGivesTheLinesOfAFreshWrap)
 {
     const EditCase& edit = GetParam();
     const LineLayout layout = layoutOfWidth(61);
-    for (std::string text : { valuesLine(400 * 1024) + "\n1; 2\n", digitsWithoutBlanks(2500 * 1024) }) {
+    for (std::string bytes : { valuesLine(400 * 1024) + "\n1; 2\n", digitsWithoutBlanks(2500 * 1024) }) {
+        EditedText text(std::move(bytes));
         WrapIndex index;
-        index.reset(text, layout);
-        index.line(text.size() / 3);
-        const std::size_t pos = std::min(edit.pos, text.size());
-        const std::size_t removed = std::min(edit.removed, text.size() - pos);
+        index.reset(text.pieces, layout);
+        index.line(text.flat.size() / 3);
+        const std::size_t pos = std::min(edit.pos, text.flat.size());
+        const std::size_t removed = std::min(edit.removed, text.flat.size() - pos);
         text.replace(pos, removed, edit.inserted);
         index.replaced(pos, removed, edit.inserted.size());
-        expectSameLines(index, text, layout);
+        expectSameLines(index, text.flat, layout);
     }
 }
 
@@ -165,17 +191,18 @@ TEST_P(WrapIndexEditTest, EditOfAPartlyWrappedIndexGivesTheLinesOfAFreshWrap)
 {
     const EditCase& edit = GetParam();
     const LineLayout layout = layoutOfWidth(61);
-    for (std::string text : { valuesLine(1200 * 1024) + "\n1; 2\n", digitsWithoutBlanks(2500 * 1024) }) {
+    for (std::string bytes : { valuesLine(1200 * 1024) + "\n1; 2\n", digitsWithoutBlanks(2500 * 1024) }) {
+        EditedText text(std::move(bytes));
         WrapIndex index;
-        index.reset(text, layout);
+        index.reset(text.pieces, layout);
         index.line(40);
         ASSERT_FALSE(index.complete());
-        ASSERT_LT(index.wrappedBytes(), text.size() / 2);
-        const std::size_t pos = std::min(edit.pos, text.size());
-        const std::size_t removed = std::min(edit.removed, text.size() - pos);
+        ASSERT_LT(index.wrappedBytes(), text.flat.size() / 2);
+        const std::size_t pos = std::min(edit.pos, text.flat.size());
+        const std::size_t removed = std::min(edit.removed, text.flat.size() - pos);
         text.replace(pos, removed, edit.inserted);
         index.replaced(pos, removed, edit.inserted.size());
-        expectSameLines(index, text, layout);
+        expectSameLines(index, text.flat, layout);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "textview/ByteTextView.h"
 
 #include "CaretMoves.h"
+#include "Latin1Text.h"
 #include "SelectionOffer.h"
 
 #include <QClipboard>
@@ -81,9 +82,7 @@ void ByteTextView::setText(std::string bytes)
     withdrawOffer();
     if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
         bytes.resize(nul);
-    // Swapping lets the old text's memory go with bytes; a move assignment
-    // of a short text would keep it.
-    m_text.swap(bytes);
+    m_text.assign(std::move(bytes));
     // As in every edit control, a new text cannot be undone, nor an edit before it.
     m_undo.clear();
     m_anchor = m_caret = 0;
@@ -223,24 +222,26 @@ void ByteTextView::paintEvent(QPaintEvent*)
 void ByteTextView::paintLine(QPainter& painter, const VisualLine& line, int y) const
 {
     const LineLayout& layout = m_index.layout();
-    const std::string_view text = m_text;
-    const std::size_t from = std::clamp(selectionStart(), line.start, line.end);
-    const std::size_t to = std::clamp(selectionEnd(), line.start, line.end);
-    const int xFrom = layout.xOf(text, line.start, from);
+    // A visual line is no wider than the view, so its bytes are few.
+    const std::string bytes = m_text.copy(line.start, line.end);
+    const std::string_view text = bytes;
+    const std::size_t from = std::clamp(selectionStart(), line.start, line.end) - line.start;
+    const std::size_t to = std::clamp(selectionEnd(), line.start, line.end) - line.start;
+    const int xFrom = layout.xOf(text, 0, from);
     const int xTo = xFrom + layout.xOf(text, from, to);
     // A selected line end shows as a little selected space after the line.
     const bool endSelected = line.next > line.end && selectionStart() <= line.end && selectionEnd() > line.end;
     const int highlightEnd = xTo + (endSelected ? layout.widths().advance[' '] : 0);
 
     const QPoint origin(kMargin, y);
-    m_glyphs.draw(painter, origin, text.substr(line.start, from - line.start), 0);
+    m_glyphs.draw(painter, origin, text.substr(0, from), 0);
     if (highlightEnd > xFrom) {
         painter.fillRect(kMargin + xFrom, y, highlightEnd - xFrom, m_glyphs.lineHeight(), palette().highlight());
         painter.setPen(palette().highlightedText().color());
         m_glyphs.draw(painter, origin, text.substr(from, to - from), xFrom);
         painter.setPen(palette().text().color());
     }
-    m_glyphs.draw(painter, origin, text.substr(to, line.end - to), xTo);
+    m_glyphs.draw(painter, origin, text.substr(to), xTo);
 }
 
 void ByteTextView::keyPressEvent(QKeyEvent* event)
@@ -281,7 +282,7 @@ bool ByteTextView::moveByKey(QKeyEvent* event)
 {
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const bool byWord = event->modifiers() & Qt::ControlModifier;
-    const std::string_view text = m_text;
+    const ByteReader text(m_text);
     const bool selection = m_anchor != m_caret;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -324,18 +325,17 @@ bool ByteTextView::moveByKey(QKeyEvent* event)
 
 bool ByteTextView::editByKey(QKeyEvent* event)
 {
-    const std::string_view text = m_text;
     if (event->matches(QKeySequence::Cut)) {
         cut();
     } else if (event->matches(QKeySequence::Paste)) {
         paste();
     } else if (event->key() == Qt::Key_Backspace) {
         if (m_anchor == m_caret && !m_readOnly)
-            m_anchor = CaretMoves::previous(text, m_caret);
+            m_anchor = CaretMoves::previous(m_text, m_caret);
         replaceSelection({}, UndoBuffer::Edit::Backspace);
     } else if (event->key() == Qt::Key_Delete) {
         if (m_anchor == m_caret && !m_readOnly)
-            m_anchor = CaretMoves::next(text, m_caret);
+            m_anchor = CaretMoves::next(m_text, m_caret);
         replaceSelection({}, UndoBuffer::Edit::Delete);
     } else if (isTyping(event)) {
         replaceSelection(latin1Bytes(event->text()), UndoBuffer::Edit::Typing);
@@ -374,27 +374,28 @@ void ByteTextView::moveCaretByLines(std::ptrdiff_t lines, bool extend)
     moveCaret(m_index.layout().offsetAt(m_text, line.start, lastCaretPlace(line), m_goalX), extend);
 }
 
-void ByteTextView::replaceSelection(std::string_view bytes, UndoBuffer::Edit edit)
+void ByteTextView::replaceSelection(std::string bytes, UndoBuffer::Edit edit)
 {
     if (m_readOnly)
         return;
     const std::size_t start = selectionStart();
     const std::size_t removed = selectionEnd() - start;
-    if (removed == 0 && bytes.empty())
+    const std::size_t inserted = bytes.size();
+    if (removed == 0 && inserted == 0)
         return;
     // An edit that the text or its undo record cannot get the memory for
     // leaves both as they were.
     try {
-        UndoBuffer::Record record = m_undo.prepare(m_text, start, removed, bytes.size(), edit);
+        UndoBuffer::Record record = m_undo.prepare(m_text, start, removed, inserted, edit);
         if (m_offer)
             m_offer->keep();
-        m_text.replace(start, removed, bytes);
+        m_text.replace(start, removed, std::move(bytes));
         m_undo.commit(std::move(record));
     } catch (const std::bad_alloc&) {
         return;
     }
-    m_index.replaced(start, removed, bytes.size());
-    m_anchor = m_caret = start + bytes.size();
+    m_index.replaced(start, removed, inserted);
+    m_anchor = m_caret = start + inserted;
     afterEdit();
 }
 
@@ -417,8 +418,7 @@ bool ByteTextView::copySelection() const
     // The clipboard's text takes two bytes a character; a selection too large
     // for the memory there is copies nothing.
     try {
-        QGuiApplication::clipboard()->setText(
-            QString::fromLatin1(m_text.data() + start, static_cast<qsizetype>(selectionEnd() - start)));
+        QGuiApplication::clipboard()->setText(latin1Text(m_text, start, selectionEnd()));
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -472,7 +472,7 @@ void ByteTextView::pastePrimary(std::size_t offset)
         return;
     m_undo.endRun();
     m_anchor = m_caret = offset;
-    replaceSelection(bytes, UndoBuffer::Edit::Other);
+    replaceSelection(std::move(bytes), UndoBuffer::Edit::Other);
 }
 
 void ByteTextView::paste()
@@ -483,7 +483,7 @@ void ByteTextView::paste()
     } catch (const std::bad_alloc&) {
         return;
     }
-    replaceSelection(bytes, UndoBuffer::Edit::Other);
+    replaceSelection(std::move(bytes), UndoBuffer::Edit::Other);
 }
 
 void ByteTextView::mousePressEvent(QMouseEvent* event)

@@ -18,7 +18,7 @@ Kind kindOf(char byte)
 
 namespace CaretMoves {
 
-std::size_t previous(std::string_view text, std::size_t offset)
+std::size_t previous(const ByteReader& text, std::size_t offset)
 {
     if (offset == 0)
         return 0;
@@ -27,7 +27,7 @@ std::size_t previous(std::string_view text, std::size_t offset)
     return offset - 1;
 }
 
-std::size_t next(std::string_view text, std::size_t offset)
+std::size_t next(const ByteReader& text, std::size_t offset)
 {
     if (offset >= text.size())
         return text.size();
@@ -36,7 +36,7 @@ std::size_t next(std::string_view text, std::size_t offset)
     return offset + 1;
 }
 
-std::size_t wordLeft(std::string_view text, std::size_t offset)
+std::size_t wordLeft(const ByteReader& text, std::size_t offset)
 {
     while (offset > 0 && kindOf(text[offset - 1]) == Kind::Blank)
         --offset;
@@ -48,7 +48,7 @@ std::size_t wordLeft(std::string_view text, std::size_t offset)
     return offset;
 }
 
-std::size_t wordRight(std::string_view text, std::size_t offset)
+std::size_t wordRight(const ByteReader& text, std::size_t offset)
 {
     if (offset < text.size()) {
         const Kind kind = kindOf(text[offset]);
@@ -60,7 +60,7 @@ std::size_t wordRight(std::string_view text, std::size_t offset)
     return offset;
 }
 
-std::pair<std::size_t, std::size_t> wordAround(std::string_view text, std::size_t offset)
+std::pair<std::size_t, std::size_t> wordAround(const ByteReader& text, std::size_t offset)
 {
     if (offset >= text.size())
         return { text.size(), text.size() };

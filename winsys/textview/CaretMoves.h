@@ -1,7 +1,8 @@
 #pragma once
 
+#include "textview/ByteReader.h"
+
 #include <cstddef>
-#include <string_view>
 #include <utility>
 
 // Where the caret goes in an 8-bit text when it moves by a character or a
@@ -9,16 +10,16 @@
 // between its two bytes.
 namespace CaretMoves {
 
-std::size_t previous(std::string_view text, std::size_t offset);
-std::size_t next(std::string_view text, std::size_t offset);
+std::size_t previous(const ByteReader& text, std::size_t offset);
+std::size_t next(const ByteReader& text, std::size_t offset);
 
 // To the start of the word before offset, or after the word at offset and
 // the blanks that follow it.
-std::size_t wordLeft(std::string_view text, std::size_t offset);
-std::size_t wordRight(std::string_view text, std::size_t offset);
+std::size_t wordLeft(const ByteReader& text, std::size_t offset);
+std::size_t wordRight(const ByteReader& text, std::size_t offset);
 
 // The run of bytes of one kind (word, blank or punctuation) that holds the
 // byte at offset.
-std::pair<std::size_t, std::size_t> wordAround(std::string_view text, std::size_t offset);
+std::pair<std::size_t, std::size_t> wordAround(const ByteReader& text, std::size_t offset);
 
 }

@@ -8,7 +8,7 @@ LineLayout::LineLayout(const WidthTable& widths, int width)
 {
 }
 
-std::size_t LineLayout::nextLineStart(std::string_view text, std::size_t start) const
+std::size_t LineLayout::nextLineStart(const ByteReader& text, std::size_t start) const
 {
     const std::size_t size = text.size();
     std::size_t afterBlank = start;
@@ -33,7 +33,7 @@ std::size_t LineLayout::nextLineStart(std::string_view text, std::size_t start) 
     return size;
 }
 
-std::size_t LineLayout::contentEnd(std::string_view text, std::size_t start, std::size_t next)
+std::size_t LineLayout::contentEnd(const ByteReader& text, std::size_t start, std::size_t next)
 {
     if (next == start || text[next - 1] != '\n')
         return next;
@@ -43,7 +43,7 @@ std::size_t LineLayout::contentEnd(std::string_view text, std::size_t start, std
     return next;
 }
 
-int LineLayout::xOf(std::string_view text, std::size_t start, std::size_t offset) const
+int LineLayout::xOf(const ByteReader& text, std::size_t start, std::size_t offset) const
 {
     int x = 0;
     for (std::size_t i = start; i < offset; ++i)
@@ -51,7 +51,7 @@ int LineLayout::xOf(std::string_view text, std::size_t start, std::size_t offset
     return x;
 }
 
-std::size_t LineLayout::offsetAt(std::string_view text, std::size_t start, std::size_t end, int x) const
+std::size_t LineLayout::offsetAt(const ByteReader& text, std::size_t start, std::size_t end, int x) const
 {
     int left = 0;
     for (std::size_t i = start; i < end; ++i) {

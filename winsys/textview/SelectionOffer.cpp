@@ -1,8 +1,8 @@
 #include "SelectionOffer.h"
 
+#include "Latin1Text.h"
 #include "textview/ByteTextView.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
@@ -24,7 +24,7 @@ void SelectionOffer::keep()
     if (m_kept || !view)
         return;
     try {
-        m_kept = view->text().substr(m_start, m_end - m_start);
+        m_kept = view->textRange(m_start, m_end);
     } catch (const std::bad_alloc&) {
         m_kept.emplace();
     }
@@ -50,11 +50,8 @@ QVariant SelectionOffer::retrieveData(const QString& mimeType, QMetaType) const
     const ByteTextView* view = m_view.data();
     if (!view)
         return QString();
-    const std::string& text = view->text();
-    const std::size_t end = std::min(m_end, text.size());
-    const std::size_t start = std::min(m_start, end);
     try {
-        return QString::fromLatin1(text.data() + start, static_cast<qsizetype>(end - start));
+        return latin1Text(view->content(), m_start, m_end);
     } catch (const std::bad_alloc&) {
         return QString();
     }

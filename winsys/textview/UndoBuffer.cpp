@@ -8,12 +8,12 @@ void UndoBuffer::clear()
     m_valid = m_run = false;
 }
 
-UndoBuffer::Record UndoBuffer::prepare(std::string_view text, std::size_t start, std::size_t removed,
+UndoBuffer::Record UndoBuffer::prepare(const PieceTable& text, std::size_t start, std::size_t removed,
                                        std::size_t inserted, Edit edit)
 {
     Record record;
     record.m_start = start;
-    record.m_removed = text.substr(start, removed);
+    record.m_removed = text.copy(start, start + removed);
     record.m_inserted = inserted;
     record.m_edit = edit;
     if (!m_valid || !m_run || edit != m_edit)
@@ -65,14 +65,17 @@ void UndoBuffer::commit(Record&& record) noexcept
     m_run = record.m_edit != Edit::Other;
 }
 
-std::pair<std::size_t, std::size_t> UndoBuffer::undo(std::string& text)
+std::pair<std::size_t, std::size_t> UndoBuffer::undo(PieceTable& text)
 {
     if (!m_valid)
         return { 0, 0 };
-    std::string inserted = text.substr(m_start, m_inserted);
-    text.replace(m_start, m_inserted, m_removed);
-    m_inserted = m_removed.size();
-    m_removed.swap(inserted);
+    std::string inserted = text.copy(m_start, m_start + m_inserted);
+    // The removed bytes go back into the text without a copy when they are
+    // many; the text leaves them alone when it cannot take them.
+    const std::size_t restored = m_removed.size();
+    text.replace(m_start, m_inserted, std::move(m_removed));
+    m_inserted = restored;
+    m_removed = std::move(inserted);
     m_edit = Edit::Other;
     m_run = false;
     return { m_start, m_start + m_inserted };

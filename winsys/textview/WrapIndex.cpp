@@ -18,7 +18,7 @@ constexpr std::size_t kResyncBytes = 1024 * 1024;
 
 }
 
-void WrapIndex::reset(const std::string& text, const LineLayout& layout)
+void WrapIndex::reset(const PieceTable& text, const LineLayout& layout)
 {
     m_text = &text;
     m_layout = layout;
@@ -34,7 +34,7 @@ void WrapIndex::wrapMore(std::size_t bytes)
 {
     if (m_complete)
         return;
-    const std::string_view text = *m_text;
+    const ByteReader text(*m_text);
     const std::size_t goal = m_frontier + std::min(bytes, text.size() - m_frontier);
     std::size_t s = m_frontier;
     while (s < goal) {
@@ -135,7 +135,7 @@ void WrapIndex::replaced(std::size_t pos, std::size_t removed, std::size_t inser
     m_complete = false;
     m_finalEmptyLine = false;
 
-    const std::string_view text = *m_text;
+    const ByteReader text(*m_text);
     const std::size_t giveUp = pos + inserted + kResyncBytes;
     auto candidate = old.begin();
     Block block { s, 0, m_wrappedLines, 0 };
@@ -193,7 +193,7 @@ void WrapIndex::pushBlock(Block block)
 void WrapIndex::finish()
 {
     m_complete = true;
-    m_finalEmptyLine = m_text->empty() || m_text->back() == '\n';
+    m_finalEmptyLine = m_text->empty() || m_text->at(m_text->size() - 1) == '\n';
 }
 
 void WrapIndex::forgetCachedStarts()
@@ -225,9 +225,10 @@ const std::vector<std::size_t>& WrapIndex::startsOf(std::size_t b)
     CachedStarts& cached = m_cache[m_cacheVictim];
     m_cacheVictim = (m_cacheVictim + 1) % m_cache.size();
     const Block& block = m_blocks[b];
+    const ByteReader text(*m_text);
     cached.block = b;
     cached.starts.clear();
-    for (std::size_t s = block.start; s < block.start + block.bytes; s = m_layout.nextLineStart(*m_text, s))
+    for (std::size_t s = block.start; s < block.start + block.bytes; s = m_layout.nextLineStart(text, s))
         cached.starts.push_back(s);
     assert(cached.starts.size() == block.lines);
     return cached.starts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LatinGlyphs.h"
+#include "PieceTable.h"
 #include "UndoBuffer.h"
 #include "WrapIndex.h"
 
@@ -29,9 +30,15 @@ public:
     ~ByteTextView() override;
 
     // Replaces the whole text, up to its first NUL, puts the caret at the
-    // start and scrolls to the top. Emits nothing.
+    // start and scrolls to the top. Emits nothing. The bytes are taken over
+    // as they are: a text moved in is not copied.
     void setText(std::string bytes);
-    const std::string& text() const { return m_text; }
+    // The whole text in one string: a copy, which a large text makes costly.
+    std::string text() const { return m_text.copy(0, m_text.size()); }
+    std::string textRange(std::size_t from, std::size_t to) const { return m_text.copy(from, to); }
+    std::size_t textLength() const { return m_text.size(); }
+    // The text as it is kept, to read without a copy.
+    const PieceTable& content() const { return m_text; }
 
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
@@ -81,7 +88,7 @@ private:
     bool editByKey(QKeyEvent* event);
     void moveCaret(std::size_t offset, bool extend);
     void moveCaretByLines(std::ptrdiff_t lines, bool extend);
-    void replaceSelection(std::string_view bytes, UndoBuffer::Edit edit);
+    void replaceSelection(std::string bytes, UndoBuffer::Edit edit);
     void afterEdit();
     // False when the selection could not be copied.
     bool copySelection() const;
@@ -101,7 +108,7 @@ private:
     std::size_t offsetAtPoint(QPoint point);
     void paintLine(QPainter& painter, const VisualLine& line, int y) const;
 
-    std::string m_text;
+    PieceTable m_text;
     LatinGlyphs m_glyphs;
     WrapIndex m_index;
     UndoBuffer m_undo;

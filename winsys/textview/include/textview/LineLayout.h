@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ByteReader.h"
 #include "WidthTable.h"
 
 #include <cstddef>
-#include <string_view>
 
 // How one visual line of an 8-bit text is laid out: its bytes side by side at
 // the advances of a width table, wrapped at a width in pixels.
@@ -16,16 +16,16 @@ public:
     // its line feed, else after the last blank that fits, else at the first
     // byte that does not fit. A line holds at least one byte, and a blank
     // that overflows stays at the end of its line.
-    std::size_t nextLineStart(std::string_view text, std::size_t start) const;
+    std::size_t nextLineStart(const ByteReader& text, std::size_t start) const;
 
     // The end of what the line [start, next) shows: before its "\n" or "\r\n".
-    static std::size_t contentEnd(std::string_view text, std::size_t start, std::size_t next);
+    static std::size_t contentEnd(const ByteReader& text, std::size_t start, std::size_t next);
 
     // The distance from the line's start to the byte at offset.
-    int xOf(std::string_view text, std::size_t start, std::size_t offset) const;
+    int xOf(const ByteReader& text, std::size_t start, std::size_t offset) const;
 
     // The offset in [start, end] whose position lies nearest to x.
-    std::size_t offsetAt(std::string_view text, std::size_t start, std::size_t end, int x) const;
+    std::size_t offsetAt(const ByteReader& text, std::size_t start, std::size_t end, int x) const;
 
     const WidthTable& widths() const { return m_widths; }
     int width() const { return m_width; }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PieceTable.h"
+
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <utility>
 
 // The one level of undo of an edit control: it holds the last edit, which an
@@ -36,13 +37,13 @@ public:
     // The record of replacing the removed bytes at start of text with
     // inserted bytes. Throws std::bad_alloc when there is no memory for it,
     // and changes nothing.
-    Record prepare(std::string_view text, std::size_t start, std::size_t removed, std::size_t inserted, Edit edit);
+    Record prepare(const PieceTable& text, std::size_t start, std::size_t removed, std::size_t inserted, Edit edit);
     void commit(Record&& record) noexcept;
 
     // Takes back the last edit in text, or makes it again after an undo, and
     // returns where the bytes it put back lie. Throws std::bad_alloc when
     // there is no memory for it, and changes nothing.
-    std::pair<std::size_t, std::size_t> undo(std::string& text);
+    std::pair<std::size_t, std::size_t> undo(PieceTable& text);
 
 private:
     std::size_t m_start = 0;

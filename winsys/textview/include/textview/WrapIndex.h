@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LineLayout.h"
+#include "PieceTable.h"
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 // One visual line: its first byte, the end of what it shows, and the first
@@ -24,7 +24,7 @@ struct VisualLine {
 class WrapIndex {
 public:
     // Starts over for text, which must outlive the index or the next reset.
-    void reset(const std::string& text, const LineLayout& layout);
+    void reset(const PieceTable& text, const LineLayout& layout);
 
     // Wraps at least bytes more of the text, or the rest of it.
     void wrapMore(std::size_t bytes);
@@ -69,7 +69,7 @@ private:
     std::size_t blockOfLine(std::size_t n) const;
     const std::vector<std::size_t>& startsOf(std::size_t block);
 
-    const std::string* m_text = nullptr;
+    const PieceTable* m_text = nullptr;
     LineLayout m_layout;
     std::vector<Block> m_blocks;
     std::size_t m_frontier = 0;

@@ -1,0 +1,14 @@
+#include "textview/ByteReader.h"
+
+char ByteReader::fetch(std::size_t offset) const
+{
+    if (!m_table || offset >= m_size) {
+        m_pieceStart = m_size;
+        m_piece = {};
+        return '\0';
+    }
+    const PieceTable::Span span = m_table->pieceAt(offset);
+    m_pieceStart = span.start;
+    m_piece = span.bytes;
+    return m_piece[offset - m_pieceStart];
+}
