@@ -32,7 +32,7 @@ void setSelection(ByteTextView& view, WPARAM wParam, LPARAM lParam)
         view.setSelection(view.selectionEnd(), view.selectionEnd());
         return;
     }
-    const std::size_t size = view.text().size();
+    const std::size_t size = view.textLength();
     const std::size_t end = lParam < 0 ? size : std::min(static_cast<std::size_t>(lParam), size);
     view.setSelection(std::min(static_cast<std::size_t>(start), size), end);
 }

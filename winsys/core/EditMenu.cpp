@@ -37,7 +37,7 @@ void openEditMenu(Window& edit, QPoint screenPoint)
     auto& view = *static_cast<ByteTextView*>(edit.widget);
     const bool selection = view.hasSelection();
     const bool editable = !view.isReadOnly();
-    const bool allSelected = view.selectionStart() == 0 && view.selectionEnd() == view.text().size();
+    const bool allSelected = view.selectionStart() == 0 && view.selectionEnd() == view.textLength();
     // The entries are made anew each time, since their states change with the text.
     Menu& menu = menuOf(edit);
     menu.clear();

@@ -70,7 +70,7 @@ bool setWindowText(Window& window, const char* text)
 std::size_t windowTextLength(const Window& window)
 {
     if (window.isChild() && window.kind == WindowKind::Edit)
-        return static_cast<const ByteTextView*>(window.widget)->text().size();
+        return static_cast<const ByteTextView*>(window.widget)->textLength();
     return std::strlen(windowText(window).c_str());
 }
 
