@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::size_t TextSource::read(char* data, std::size_t size)
@@ -12,6 +13,12 @@ std::size_t TextSource::read(char* data, std::size_t size)
     m_rest.copy(data, n);
     m_rest.remove_prefix(n);
     return n;
+}
+
+FdSource::FdSource(int fd) : m_fd(fd)
+{
+    struct stat info {};
+    m_mayWait = ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
 }
 
 std::size_t FdSource::read(char* data, std::size_t size)

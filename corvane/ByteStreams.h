@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -21,6 +22,10 @@ public:
     virtual ~ByteSource() = default;
     // Reads up to size bytes into data; 0 only at the end.
     virtual std::size_t read(char* data, std::size_t size) = 0;
+
+    // Whether a read may wait for as long as another program likes, as on a
+    // pipe or a terminal, rather than for a disk at most.
+    virtual bool mayWait() const { return false; }
 };
 
 class ByteSink {
@@ -44,11 +49,21 @@ private:
 // An open file descriptor, not owned.
 class FdSource : public ByteSource {
 public:
-    explicit FdSource(int fd) : m_fd(fd) { }
+    explicit FdSource(int fd);
     std::size_t read(char* data, std::size_t size) override;
+    bool mayWait() const override { return m_mayWait; }
 
 private:
     int m_fd;
+    bool m_mayWait;
+};
+
+// Appends what is written to a string, not owned, which may change between writes.
+class AppendingSink : public ByteSink {
+public:
+    void write(std::string_view bytes) override { target->append(bytes); }
+
+    std::string* target = nullptr;
 };
 
 // An open file descriptor, not owned. Each write goes out at once; on a

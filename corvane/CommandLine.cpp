@@ -2,9 +2,11 @@
 
 #include "Escapes.h"
 #include "OptionParser.h"
+#include "ParallelConversion.h"
 
 #include <engine/TokenScanner.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <sstream>
@@ -43,10 +45,15 @@ constexpr OptionSpec optionTable[] = {
     { '\0', "csv", nullptr,
       "with --all: comma-separated rows with each literal's file, line, column, text and status" },
     { '\0', "invalid", "MODE", "for a token that does not read cleanly: warn (default), fail, abort or ignore" },
+    { 'j', "jobs", "N",
+      "convert on N threads, with the same output and reports as on one (default: as many as there are "
+      "processors this process may run on)" },
     { 'h', "help", nullptr, "show this help and exit" },
     { 'V', "version", nullptr, "show the version and exit" },
     { '\0', "chunk-size", "BYTES", nullptr },
 };
+
+constexpr unsigned maxJobs = 1024;
 
 RadixKind kindNamed(const std::string& name, const char* option)
 {
@@ -146,6 +153,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         bool help = false;
         bool version = false;
         const char* notWithAll = nullptr;
+        bool jobsGiven = false;
         for (const ParsedArgument& arg : parseArguments(args, optionTable)) {
             const std::string& value = arg.value;
             const std::string_view name = arg.option == nullptr ? "" : arg.option->longName;
@@ -190,6 +198,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
                 csv = true;
             } else if (name == "invalid") {
                 settings.invalid = policyNamed(value);
+            } else if (name == "jobs") {
+                const auto jobs = numberIn(value, maxJobs);
+                if (!jobs || *jobs == 0)
+                    throw std::invalid_argument("--jobs takes a number from 1 to " + std::to_string(maxJobs) +
+                                                ", not '" + value + "'");
+                settings.jobs = static_cast<unsigned>(*jobs);
+                jobsGiven = true;
             } else if (name == "help") {
                 help = true;
             } else if (name == "version") {
@@ -199,8 +214,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
                 if (!size || *size == 0)
                     throw std::invalid_argument("--chunk-size must be from 1 to 1073741824");
                 settings.chunkSize = static_cast<std::size_t>(*size);
+                settings.partSize = settings.chunkSize;
             }
         }
+        if (!jobsGiven)
+            settings.jobs = std::min(availableProcessors(), maxJobs);
         if (help) {
             result.action = CommandLine::Action::Help;
             result.message = helpText();

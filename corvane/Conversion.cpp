@@ -51,6 +51,7 @@ bool Conversion::convert(ByteSource& source, std::string_view name, std::optiona
     if (m_table && m_settings.layout == Layout::Csv)
         m_table->startFile(name);
     m_lines.reset();
+    m_partOffset = 0;
     m_chunkOffset = 0;
     m_progress.startFile(name, size);
     bool going = true;
@@ -74,23 +75,61 @@ bool Conversion::convertChunks(ByteSource& source)
         const std::size_t size = source.read(m_chunk.get(), m_settings.chunkSize);
         if (size == 0)
             return true;
-        if (m_countLines)
-            m_lines.startChunk(m_chunk.get(), m_chunkOffset, size);
-        if (m_settings.layout == Layout::Csv)
-            m_table->startChunk({ m_chunk.get(), size });
-        if (!m_scanner.feed({ m_chunk.get(), size }, [this](const ScannedToken& token) { return take(token); }))
+        if (!feedChunk({ m_chunk.get(), size }))
             return false;
-        if (m_countLines) {
-            // A token kept back from this chunk on needs its place before the chunk goes.
-            if (m_scanner.hasPending() && m_scanner.pendingOffset() >= m_chunkOffset)
-                m_pendingPosition = m_lines.positionOf(m_scanner.pendingOffset());
-            m_lines.finishChunk();
-        }
-        m_chunkOffset = m_scanner.consumed();
-        // Writing each chunk's values at once keeps the values and their text in the cache.
-        flush();
         m_progress.advance(m_scanner.consumed());
     }
+}
+
+bool Conversion::feedChunk(std::string_view chunk)
+{
+    if (m_countLines)
+        m_lines.startChunk(chunk.data(), m_partOffset + m_chunkOffset, chunk.size());
+    if (m_settings.layout == Layout::Csv)
+        m_table->startChunk(chunk);
+    if (!m_scanner.feed(chunk, [this](const ScannedToken& token) { return take(token); }))
+        return false;
+    if (m_countLines) {
+        // A token kept back from this chunk on needs its place before the chunk goes.
+        if (m_scanner.hasPending() && m_scanner.pendingOffset() >= m_chunkOffset)
+            m_pendingPosition = m_lines.positionOf(m_partOffset + m_scanner.pendingOffset());
+        m_lines.finishChunk();
+    }
+    m_chunkOffset = m_scanner.consumed();
+    // Writing each chunk's values at once keeps the values and their text in the cache.
+    flush();
+    return true;
+}
+
+void Conversion::startPart(std::string_view name, const PartStart& start)
+{
+    if (name != m_name) {
+        m_name = name;
+        if (m_settings.layout == Layout::Csv)
+            m_table->startFile(name);
+    }
+    if (m_joined)
+        m_joined->startPart();
+    else
+        m_table->startPart();
+    m_lines.reset(start.line, start.lineStart);
+    m_partOffset = start.offset;
+    m_chunkOffset = 0;
+}
+
+bool Conversion::finishPart(bool going)
+{
+    if (going)
+        going = m_scanner.finish([this](const ScannedToken& token) { return take(token); });
+    else
+        m_scanner.finish([](const ScannedToken&) { return true; });
+    flush();
+    return going;
+}
+
+std::string_view Conversion::header() const
+{
+    return m_table ? std::string_view(m_table->header()) : std::string_view();
 }
 
 bool Conversion::takeSlowly(const ScannedToken& token)
@@ -116,12 +155,13 @@ bool Conversion::takeSlowly(const ScannedToken& token)
 
 // A token that starts before the current chunk is the one kept back, whose
 // place was taken when its first chunk ended. m_chunkOffset is the end of the
-// last chunk between chunks, so this holds at the end of the text too.
+// last chunk between chunks, so this holds at the end of the text too. The
+// scanner counts offsets from the part's start, the line counter from the text's.
 TextPosition Conversion::positionOf(const ScannedToken& token)
 {
     if (!m_countLines)
         return {};
-    return token.offset < m_chunkOffset ? m_pendingPosition : m_lines.positionOf(token.offset);
+    return token.offset < m_chunkOffset ? m_pendingPosition : m_lines.positionOf(m_partOffset + token.offset);
 }
 
 void Conversion::flush()

@@ -2,6 +2,7 @@
 
 #include "Escapes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -75,6 +76,19 @@ bool Diagnostics::reportToken(std::string_view file, TextPosition where, std::st
     m_err.write(m_line);
     m_stopped = m_policy == InvalidPolicy::Abort;
     return !m_stopped;
+}
+
+void Diagnostics::addReports(std::string_view lines, std::uint64_t count, bool stop)
+{
+    if (!lines.empty())
+        m_progress.clear();
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size() - 1) + 1;
+        m_err.write(lines.substr(0, end));
+        lines.remove_prefix(end);
+    }
+    m_reported += count;
+    m_stopped = m_stopped || stop;
 }
 
 void Diagnostics::reportFile(std::string_view file, std::string_view reason)

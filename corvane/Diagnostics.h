@@ -26,6 +26,10 @@ public:
     // the token escaped. Returns false when the policy says to stop.
     bool reportToken(std::string_view file, TextPosition where, std::string_view reason, const ScannedToken& token);
 
+    // Writes reports made elsewhere, count of them, one line at a time as
+    // reportToken writes each; stop says that the last one stopped the run.
+    void addReports(std::string_view lines, std::uint64_t count, bool stop);
+
     // Reports a file that cannot be read, its name escaped, with the system's reason.
     void reportFile(std::string_view file, std::string_view reason);
 
@@ -35,6 +39,7 @@ public:
     // The count of reported tokens out of all tokens, when there were any.
     void summarize(std::uint64_t tokens);
 
+    std::uint64_t reported() const { return m_reported; }
     bool wantsTokens() const { return m_policy != InvalidPolicy::Ignore; }
     bool stopped() const { return m_stopped; }
     bool failed() const { return m_stopped || (m_policy == InvalidPolicy::Fail && m_reported > 0); }

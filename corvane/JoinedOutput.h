@@ -30,6 +30,14 @@ public:
     // Writes the values added since the last flush.
     void flush();
 
+    // Writes the values held, then lets the next ones follow values written
+    // elsewhere: the text from now on starts with a separator.
+    void startPart()
+    {
+        flush();
+        m_wroteAny = true;
+    }
+
     // Ends the output: the values still held, and a line feed when anything
     // was written and finalNewline asks for one.
     void finish(bool finalNewline);

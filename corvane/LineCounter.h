@@ -24,10 +24,11 @@ struct TextPosition {
 // places of the many tokens of a chunk cost a few word operations each.
 class LineCounter {
 public:
-    void reset()
+    // Starts a text, or a part of one whose first line is line and starts at lineStart.
+    void reset(std::uint64_t line = 1, std::uint64_t lineStart = 0)
     {
-        m_line = 1;
-        m_lineStart = 0;
+        m_line = line;
+        m_lineStart = lineStart;
     }
 
     void startChunk(const char* data, std::uint64_t offset, std::size_t size)

@@ -4,86 +4,61 @@
 #include "Conversion.h"
 #include "Diagnostics.h"
 #include "ErrorStream.h"
+#include "InputSource.h"
+#include "ParallelConversion.h"
 #include "Progress.h"
 #include "Version.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <new>
-#include <optional>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int exitFailed = 1;
 constexpr int exitTrouble = 2;
 
-// An input file, open for reading, closed when it goes.
-class InputFile {
-public:
-    explicit InputFile(const std::string& name) : m_fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) { }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-    ~InputFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    int fd() const { return m_fd; }
-
-    std::optional<std::uint64_t> size() const
-    {
-        struct stat info {};
-        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
-            return std::nullopt;
-        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-        return static_cast<std::uint64_t>(info.st_size);
-    }
-
-private:
-    int m_fd;
-};
+// Whether the inputs are worth the threads: any file or standard input is.
+bool worthThreads(const Settings& settings)
+{
+    return settings.jobs > 1 && (settings.inputs.empty() || std::any_of(settings.inputs.begin(), settings.inputs.end(), [](const Input& input) {
+                                     return input.kind == Input::Kind::File;
+                                 }));
+}
 
 int convertAll(const Settings& settings, const ProgramStreams& streams, ByteSink& error)
 {
     Progress progress(error, streams.errorIsTerminal && !streams.outputIsTerminal);
     Diagnostics diagnostics(settings.invalid, error, progress);
-    Conversion conversion(settings, streams.output, diagnostics, progress);
     bool unreadable = false;
-
-    const std::vector<Input> stdinOnly = { { Input::Kind::File, "-" } };
-    for (const Input& input : settings.inputs.empty() ? stdinOnly : settings.inputs) {
-        const bool isText = input.kind == Input::Kind::Text;
-        const std::string& file = input.content;
-        const std::string name = isText ? "<arg>" : file == "-" ? "<stdin>" : file;
-        try {
-            if (isText) {
-                TextSource source(input.content);
-                conversion.convert(source, name, input.content.size());
-            } else if (file == "-") {
-                conversion.convert(streams.input, name, std::nullopt);
-            } else {
-                const InputFile opened(file);
-                if (opened.fd() < 0)
-                    throw ReadError(errno);
-                FdSource source(opened.fd());
-                conversion.convert(source, name, opened.size());
+    std::uint64_t tokens = 0;
+    if (worthThreads(settings)) {
+        ParallelConversion conversion(settings, streams.input, streams.output, diagnostics, progress);
+        unreadable = conversion.run();
+        progress.clear();
+        conversion.finish();
+        tokens = conversion.tokens();
+    } else {
+        Conversion conversion(settings, streams.output, diagnostics, progress);
+        const std::vector<Input> stdinOnly = { { Input::Kind::File, "-" } };
+        for (const Input& input : settings.inputs.empty() ? stdinOnly : settings.inputs) {
+            const std::string name = inputName(input);
+            try {
+                InputSource opened(input, streams.input);
+                conversion.convert(opened.source(), name, opened.size());
+            } catch (const ReadError& e) {
+                unreadable = true;
+                diagnostics.reportFile(name, e.code().message());
             }
-        } catch (const ReadError& e) {
-            unreadable = true;
-            diagnostics.reportFile(name, e.code().message());
+            if (diagnostics.stopped())
+                break;
         }
-        if (diagnostics.stopped())
-            break;
+        progress.clear();
+        conversion.finish();
+        tokens = conversion.tokens();
     }
-    progress.clear();
-    conversion.finish();
-    diagnostics.summarize(conversion.tokens());
+    diagnostics.summarize(tokens);
     if (unreadable)
         return exitTrouble;
     return diagnostics.failed() ? exitFailed : 0;

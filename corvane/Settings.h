@@ -44,4 +44,8 @@ struct Settings {
     InvalidPolicy invalid = InvalidPolicy::Warn;
     std::vector<Input> inputs; // in command-line order; none: standard input
     std::size_t chunkSize = 64 * 1024;
+    // Threads that convert the input's parts; 1 converts it all on the
+    // program's own thread, a chunk at a time as read.
+    unsigned jobs = 1;
+    std::size_t partSize = 0; // bytes of input in a thread's part; 0: chosen by the output's form
 };

@@ -200,6 +200,7 @@ TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const For
         }
         m_rowWidth += 1;
     }
+    m_header = m_lead;
     m_lead += '\n';
     m_enginesForms = bits == 32 && !twosComplement && style.isPlain();
     if (m_enginesForms && !csv)

@@ -54,6 +54,18 @@ public:
     // Writes the rows added since the last flush.
     void flush();
 
+    // Writes the rows held, then lets the next ones follow the header or rows
+    // written elsewhere: the text from now on starts with a line feed and
+    // holds its last one back as before.
+    void startPart()
+    {
+        flush();
+        m_lead.assign(1, '\n');
+    }
+
+    // The header line, without its line feed.
+    const std::string& header() const { return m_header; }
+
     // Writes what is still held, the last line feed only when finalNewline asks for it.
     void finish(bool finalNewline);
 
@@ -85,6 +97,7 @@ private:
     bool m_csv;
     std::vector<Column> m_columns;
     ByteSink& m_out;
+    std::string m_header;
     std::string m_lead; // what goes before the next rows: the header, then the held line feed
     std::size_t m_rowWidth = 0; // a table's row, or the most a comma-separated row's forms take
     std::vector<std::size_t> m_fieldWidths; // of a table's columns with the gap before them

@@ -1,0 +1,43 @@
+#include "InputSource.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string inputName(const Input& input)
+{
+    if (input.kind == Input::Kind::Text)
+        return "<arg>";
+    return input.content == "-" ? "<stdin>" : input.content;
+}
+
+InputSource::InputSource(const Input& input, ByteSource& standardInput) : m_input(input), m_source(&standardInput)
+{
+    if (input.kind == Input::Kind::Text) {
+        m_source = &m_text.emplace(input.content);
+    } else if (input.content != "-") {
+        m_fd = ::open(input.content.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            throw ReadError(errno);
+        m_source = &m_file.emplace(m_fd);
+    }
+}
+
+InputSource::~InputSource()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::optional<std::uint64_t> InputSource::size() const
+{
+    if (m_input.kind == Input::Kind::Text)
+        return m_input.content.size();
+    struct stat info {};
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return static_cast<std::uint64_t>(info.st_size);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Conversion.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One item of the inputs as they are read, in order: an input's start, a run
+// of whole tokens for a worker to convert, a piece of a token too long for a
+// part, or an input's end. A part's buffer and its output strings are kept
+// from use to use.
+struct Part {
+    enum class Kind {
+        Begin, // an input was opened
+        Text,  // whole tokens, after the tail of a token that pieces began
+        Piece, // bytes of one long token, which goes on in the next part
+        End,   // the input ended, or a read failed
+    };
+
+    Kind kind = Kind::End;
+    std::size_t input = 0;
+    std::optional<std::uint64_t> size; // Begin: the input's size, when known
+    std::string_view tail;             // Text: the end of the token that the pieces before began
+    std::string_view text;             // Text: the tokens; Piece: the token's bytes
+    PartStart start;                   // of text
+    std::uint64_t done = 0;            // bytes of the input read up to the end of text
+    bool atEnd = false;                // Text: the input ends after text
+    int readError = 0;                 // End: the error number of a failed open or read, or 0
+    std::exception_ptr fault;          // Text: what the worker ran into; End: what the reader did
+
+    // What a worker made of text.
+    std::string out;
+    std::string reports;
+    std::uint64_t tokens = 0;
+    std::uint64_t reported = 0;
+    bool stopped = false;      // a reported token stopped the run
+    bool stoppedByLast = false; // the token that stopped it reached the end of text
+
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
+};
+
+// A fixed ring of parts passed from one reader through the workers to one
+// writer: the reader fills them in order, the workers convert the texts in
+// any order, and the writer takes them in order and frees them for the
+// reader. Every wait ends when the run stops.
+class PartRing {
+public:
+    explicit PartRing(std::size_t size) : m_parts(size), m_states(size, State::Free) { }
+
+    // For the reader: the next part to fill, once the writer is done with
+    // what it held before; nullptr when the run stopped.
+    Part* acquire();
+
+    // Hands the part from acquire on: to the workers when it needs converting, else to the writer.
+    void publish(bool needsWork);
+
+    // The reader has published its last part.
+    void close();
+
+    // Whether the reader waits in a read that may last as long as another program likes.
+    void setReaderWaits(bool waits);
+
+    // For a worker: a part to convert; nullptr when there will be none.
+    Part* claim();
+    void complete(Part& part);
+
+    // For the writer: the next part in order once it is converted; nullptr
+    // after the last one or when the run stopped.
+    Part* next();
+    void release();
+
+    // Ends every wait from now on. Returns whether the reader waits in a read.
+    bool stop();
+
+private:
+    enum class State { Free, Queued, Working, Done };
+
+    std::size_t slot(std::size_t sequence) const { return sequence % m_parts.size(); }
+
+    std::vector<Part> m_parts;
+    std::vector<State> m_states;
+    std::mutex m_mutex;
+    std::condition_variable m_readerWakes;
+    std::condition_variable m_workersWake;
+    std::condition_variable m_writerWakes;
+    // Counts of parts, which number them in order.
+    std::size_t m_published = 0;
+    std::size_t m_claimed = 0; // the parts before it are taken by workers or need none
+    std::size_t m_released = 0;
+    bool m_closed = false;
+    bool m_stopped = false;
+    bool m_readerWaits = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ByteStreams.h"
+#include "PartRing.h"
+#include "Settings.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// Reads the inputs one after the other into the ring's parts, each part
+// ending after a delimiter, so that it holds whole tokens, or at the input's
+// end: the bytes of a token that a read leaves unfinished start the next
+// part. A token that fills a whole part goes out in pieces. Each part comes
+// with the line it starts on, counted here when places are wanted.
+//
+// It runs on a thread of its own and keeps copies of what it needs, so that
+// it may be left waiting in a read when the run stops.
+class ReadAhead {
+public:
+    ReadAhead(const Settings& settings, ByteSource& standardInput, bool countLines, std::size_t partSize,
+              std::shared_ptr<PartRing> ring);
+
+    // Reads every input, then closes the ring; stops early when the ring does.
+    void run();
+
+private:
+    struct Lines {
+        std::uint64_t line = 1;
+        std::uint64_t lineStart = 0;
+    };
+
+    bool readInput(std::size_t input);
+    bool readParts(std::size_t input, ByteSource& source);
+    std::size_t readInto(ByteSource& source, Part& part, std::size_t from, int& error);
+    void count(const char* data, std::size_t size, std::uint64_t offset);
+    PartStart startAt(std::uint64_t offset) const { return { offset, m_lines.line, m_lines.lineStart }; }
+    bool publishEnd(std::size_t input, int readError, std::exception_ptr fault);
+
+    std::vector<Input> m_inputs;
+    ByteSource& m_standardInput;
+    std::array<bool, 256> m_delimiter {};
+    bool m_countLines;
+    std::size_t m_partSize;
+    std::shared_ptr<PartRing> m_ring;
+    Lines m_lines;
+};
