@@ -1,7 +1,9 @@
 // The text view with the texts of large drops, in the dialog's 470 x 300
 // view: setting a text until its first complete paint, a page step in the
 // middle and at the end, the jump to the end (which wraps the whole text),
-// and typing in the middle. The argument is the text's size in megabytes.
+// typing in the middle, and single keystrokes near the start, in the middle
+// and at the end with their paint. The argument is the text's size in
+// megabytes.
 
 #include "SampleTexts.h"
 #include "textview/ByteTextView.h"
@@ -9,10 +11,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -117,9 +122,69 @@ void typeInTheMiddle(benchmark::State& state, const MakeText& make)
     finish(state);
 }
 
+enum class Place { NearStart, Middle, End };
+
+void click(ByteTextView& view, QPoint point)
+{
+    const QPointF global = view.viewport()->mapToGlobal(QPointF(point));
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(point), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(point), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &up);
+}
+
+// Puts the caret where the user would: a click on the first lines, a click
+// after scrolling to the middle, or Ctrl+End, which wraps the whole text.
+void placeCaret(ByteTextView& view, Place place)
+{
+    switch (place) {
+    case Place::NearStart:
+        click(view, QPoint(200, 20));
+        break;
+    case Place::Middle:
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+        click(view, QPoint(200, 150));
+        break;
+    case Place::End:
+        press(view, Qt::Key_End, Qt::ControlModifier);
+        break;
+    }
+}
+
+// One keystroke and the paint after it, each iteration, right after the text
+// was set and the caret placed: besides the mean, the first keystroke and the
+// slowest one, in milliseconds.
+void keystroke(benchmark::State& state, const MakeText& make, Place place, int key, const char* typed)
+{
+    auto view = dialogView();
+    view->setText(make(megabytes(state)));
+    paint(*view);
+    placeCaret(*view, place);
+    paint(*view);
+    double first = -1;
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        press(*view, key, Qt::NoModifier, QString::fromLatin1(typed));
+        paint(*view);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (first < 0)
+            first = ms;
+        slowest = std::max(slowest, ms);
+    }
+    state.counters["first_ms"] = first;
+    state.counters["max_ms"] = slowest;
+    finish(state);
+}
+
 void sizes(benchmark::internal::Benchmark* bench)
 {
     bench->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void keystrokeSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 }
 
 const MakeText kLine = convertedLine;
@@ -137,3 +202,16 @@ BENCHMARK_CAPTURE(jumpToEnd, convertedLine, kLine)->Apply(sizes)->Iterations(3);
 BENCHMARK_CAPTURE(jumpToEnd, shortLines, kLines)->Apply(sizes)->Iterations(3);
 BENCHMARK_CAPTURE(typeInTheMiddle, convertedLine, kLine)->Apply(sizes)->Iterations(50);
 BENCHMARK_CAPTURE(typeInTheMiddle, shortLines, kLines)->Apply(sizes)->Iterations(50);
+
+BENCHMARK_CAPTURE(keystroke, typeNearStart/convertedLine, kLine, Place::NearStart, Qt::Key_7, "7")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, typeNearStart/shortLines, kLines, Place::NearStart, Qt::Key_7, "7")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, typeInTheMiddle/convertedLine, kLine, Place::Middle, Qt::Key_7, "7")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, typeInTheMiddle/shortLines, kLines, Place::Middle, Qt::Key_7, "7")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, typeAtEnd/convertedLine, kLine, Place::End, Qt::Key_7, "7")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, typeAtEnd/shortLines, kLines, Place::End, Qt::Key_7, "7")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, backspaceNearStart/convertedLine, kLine, Place::NearStart, Qt::Key_Backspace, "\b")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, backspaceNearStart/shortLines, kLines, Place::NearStart, Qt::Key_Backspace, "\b")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, backspaceAtEnd/convertedLine, kLine, Place::End, Qt::Key_Backspace, "\b")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, backspaceAtEnd/shortLines, kLines, Place::End, Qt::Key_Backspace, "\b")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, deleteNearStart/convertedLine, kLine, Place::NearStart, Qt::Key_Delete, "\x7f")->Apply(keystrokeSizes);
+BENCHMARK_CAPTURE(keystroke, deleteNearStart/shortLines, kLines, Place::NearStart, Qt::Key_Delete, "\x7f")->Apply(keystrokeSizes);
