@@ -1,9 +1,13 @@
 #include "ByteTextViewFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,44 @@ TEST_F(LongLineTest, WheelScrolls)
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_view.viewport(), &wheel);
     EXPECT_GT(m_view.verticalScrollBar()->value(), 0);
+}
+
+// Typing at several places cuts the text into pieces; the view paints,
+// copies and moves through them as through the same text set whole.
+TEST_F(ByteTextViewTest, AnEditedTextWorksAsTheSameTextSetWhole)
+{
+    std::string expected = "one two three\nfour five six";
+    m_view.setText(expected);
+    const std::pair<std::size_t, const char*> edits[] = { { 3, "," }, { 0, ">" }, { 10, "xyz" }, { 29, "!" } };
+    for (const auto& [at, typed] : edits) {
+        m_view.setSelection(at, at);
+        type(QString::fromLatin1(typed));
+        expected.insert(at, typed);
+    }
+    ASSERT_EQ(m_view.text(), expected);
+
+    const auto walk = [this] {
+        std::vector<std::size_t> carets;
+        m_view.setSelection(0, 0);
+        const QKeyCombination keys[] = { Qt::CTRL | Qt::Key_Right, Qt::CTRL | Qt::Key_Right, Qt::Key_End, Qt::Key_Down,
+            Qt::CTRL | Qt::Key_Left, Qt::Key_Left, Qt::Key_Home };
+        for (QKeyCombination key : keys) {
+            press(key);
+            carets.push_back(m_view.selectionEnd());
+        }
+        return carets;
+    };
+    const std::vector<std::size_t> editedWalk = walk();
+    m_view.setSelection(2, 22);
+    press(Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(expected.substr(2, 20)));
+    EXPECT_EQ(m_view.textRange(2, 22), expected.substr(2, 20));
+    const QImage edited = paintedViewport();
+
+    m_view.setText(expected);
+    EXPECT_EQ(walk(), editedWalk);
+    m_view.setSelection(2, 22);
+    EXPECT_EQ(paintedViewport(), edited);
 }
 
 TEST_F(ByteTextViewTest, EmptyViewPaintsNoText)

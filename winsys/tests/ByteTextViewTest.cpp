@@ -27,6 +27,16 @@ TEST_F(ByteTextViewTest, EveryByteReadsBackAndTheTextEndsAtItsFirstNul)
     EXPECT_EQ(m_edits, 0);
 }
 
+// A text moved into the view is kept as it is: its bytes are not copied.
+TEST_F(ByteTextViewTest, TakesOverAMovedText)
+{
+    std::string text(std::size_t { 1 } << 20, 'v');
+    const char* bytes = text.data();
+    m_view.setText(std::move(text));
+    EXPECT_EQ(m_view.content().pieceAt(0).bytes.data(), bytes);
+    EXPECT_EQ(m_view.textLength(), std::size_t { 1 } << 20);
+}
+
 // The clipboard carries the bytes as Latin-1 text, both ways.
 TEST_F(ByteTextViewTest, ClipboardHoldsTheBytesAsLatin1)
 {

@@ -51,6 +51,13 @@ TEST_F(ByteTextViewTest, UndoTakesBackTheLastEditAndASecondUndoRedoesIt)
               press(Qt::CTRL | Qt::Key_V);
           },
           "aXYb", "ab", 1, 1, 1, 3 },
+        // Long enough for the text to keep it as it is, and to take it back
+        // so again on the second undo.
+        { "a long paste", "ab", 1, 1, [this] {
+              QGuiApplication::clipboard()->setText(QString(5000, QLatin1Char('L')));
+              press(Qt::CTRL | Qt::Key_V);
+          },
+          "a" + std::string(5000, 'L') + "b", "ab", 1, 1, 1, 5001 },
         { "moving the caret ends a run of typing", "ab", 2, 2, [this] {
               type("c");
               press(Qt::Key_Left);
