@@ -1,5 +1,6 @@
 #include <engine/ValueText.h>
 
+#include "JoinedWriters.h"
 #include "ValueForms.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <type_traits>
 
 #if defined(CORVANE_ENGINE_SSE2)
 #include <emmintrin.h>
@@ -184,16 +186,36 @@ std::size_t joinedLength(const std::vector<Value>& values, RadixKind kind, std::
 template <typename Value>
 void writeJoined(char* out, char* end, const std::vector<Value>& values, RadixKind kind, std::string_view separator)
 {
-    if (values.empty())
-        return;
-    switch (normalizedKind(kind)) {
-    case Hex: return writeJoinedIn<HexForm<Value>>(out, end, values, separator);
-    case Oct: return writeJoinedIn<OctForm<Value>>(out, end, values, separator);
-    case Bin: return writeJoinedIn<BinForm<Value>>(out, end, values, separator);
+    if constexpr (std::is_same_v<Value, std::uint32_t>) {
+        // RadixConverter's word, written by the fastest writer the processor runs.
+        joined::write(joined::best(), out, end, values, kind, separator);
+    } else {
+        if (values.empty())
+            return;
+        switch (normalizedKind(kind)) {
+        case Hex: return writeJoinedIn<HexForm<Value>>(out, end, values, separator);
+        case Oct: return writeJoinedIn<OctForm<Value>>(out, end, values, separator);
+        case Bin: return writeJoinedIn<BinForm<Value>>(out, end, values, separator);
+        case Dec: break;
+        }
+        writeJoinedIn<DecForm<Value>>(out, end, values, separator);
+    }
+}
+
+namespace joined {
+
+void writePlain(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator)
+{
+    switch (kind) {
+    case Hex: return writeJoinedIn<HexForm<>>(out, end, values, separator);
+    case Oct: return writeJoinedIn<OctForm<>>(out, end, values, separator);
+    case Bin: return writeJoinedIn<BinForm<>>(out, end, values, separator);
     case Dec: break;
     }
-    writeJoinedIn<DecForm<Value>>(out, end, values, separator);
+    writeJoinedIn<DecForm<>>(out, end, values, separator);
 }
+
+} // namespace joined
 
 // The words of 8, 16, 32 and 64 bits.
 template std::size_t length(std::uint8_t, RadixKind);

@@ -1,0 +1,224 @@
+// The joined writer for processors with SSSE3: the digits of a value in a
+// register, with the separator beside them, and one byte shuffle by the
+// form's length that drops the leading zeros and puts the separator right
+// after the digits, so that a form and its separator take one store.
+
+#include "JoinedWriters.h"
+
+#include <engine/Portability.h>
+
+#if defined(CORVANE_ENGINE_SSE2)
+
+#define CORVANE_WRITER_TARGET __attribute__((target("ssse3")))
+
+#include "ForwardForms.h"
+#include "ForwardJoin.h"
+
+#include <tmmintrin.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace valuetext::joined {
+
+namespace {
+
+// A shuffle that moves the bytes at the given places to the front, in
+// order, and zeroes the rest.
+struct Shuffle {
+    std::array<std::uint8_t, 16> bytes {};
+
+    constexpr Shuffle& push(std::uint8_t place, std::size_t& at)
+    {
+        bytes[at++] = place;
+        return *this;
+    }
+    constexpr void fill(std::size_t at)
+    {
+        while (at < bytes.size())
+            bytes[at++] = 0x80;
+    }
+};
+
+CORVANE_WRITER_TARGET inline __m128i load(const Shuffle& shuffle)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffle.bytes.data()));
+}
+
+// The separator, padded with zeros, at byte from of a register.
+CORVANE_WRITER_TARGET inline __m128i separatorAt(std::string_view separator, std::size_t from)
+{
+    std::array<char, 16> bytes {};
+    std::memcpy(bytes.data() + from, separator.data(), separator.size());
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
+}
+
+// Decimal: bytes 0 to 7 the last eight digits, 8 and 9 the first two, 10 to
+// 15 the separator; the shuffle for length n takes the last n digits and
+// the separator.
+constexpr std::array<Shuffle, 11> decimalShuffles = [] {
+    std::array<Shuffle, 11> shuffles {};
+    constexpr std::array<std::uint8_t, 10> digitPlaces = { 8, 9, 0, 1, 2, 3, 4, 5, 6, 7 };
+    for (std::size_t length = 1; length <= 10; ++length) {
+        std::size_t at = 0;
+        for (std::size_t i = 10 - length; i < 10; ++i)
+            shuffles[length].push(digitPlaces[i], at);
+        for (std::uint8_t place = 10; place < 16; ++place)
+            shuffles[length].push(place, at);
+        shuffles[length].fill(at);
+    }
+    return shuffles;
+}();
+
+struct DecimalSsse3 {
+    static constexpr RadixKind kind = Dec;
+    static constexpr std::ptrdiff_t storeBytes = 16;
+    static constexpr std::ptrdiff_t maxLength = 10;
+    static constexpr std::size_t separatorRoom = 6;
+
+    struct Joint {
+        __m128i bytes; // '0' over the last eight digits, then the separator
+        CORVANE_WRITER_TARGET explicit Joint(std::string_view separator)
+            : bytes(_mm_or_si128(separatorAt(separator, 10), _mm_set_epi64x(0, 0x3030303030303030)))
+        {
+        }
+    };
+
+    CORVANE_WRITER_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
+    {
+        const std::size_t length = decimalLength(value);
+        const std::uint32_t high = value / 100000000;
+        const std::uint32_t low = value - high * 100000000;
+        const __m128i digits = _mm_insert_epi16(_mm_or_si128(eightDigits(low), joint.bytes), digitPair(high), 4);
+        store16(p, _mm_shuffle_epi8(digits, load(decimalShuffles[length])));
+        return length;
+    }
+};
+
+// Hexadecimal: bytes 0 to 7 the digits, 8 and 9 0x, 10 to 15 the separator;
+// the shuffles go by the value's bit width.
+constexpr std::array<Shuffle, 33> hexShuffles = [] {
+    std::array<Shuffle, 33> shuffles {};
+    for (unsigned width = 0; width <= 32; ++width) {
+        const unsigned count = (width + 3) / 4;
+        std::size_t at = 0;
+        if (count == 0) {
+            shuffles[width].push(7, at);
+        } else {
+            shuffles[width].push(8, at).push(9, at);
+            for (unsigned i = 8 - count; i < 8; ++i)
+                shuffles[width].push(static_cast<std::uint8_t>(i), at);
+        }
+        for (std::uint8_t place = 10; place < 16; ++place)
+            shuffles[width].push(place, at);
+        shuffles[width].fill(at);
+    }
+    return shuffles;
+}();
+
+struct HexSsse3 {
+    static constexpr RadixKind kind = Hex;
+    static constexpr std::ptrdiff_t storeBytes = 16;
+    static constexpr std::ptrdiff_t maxLength = 10;
+    static constexpr std::size_t separatorRoom = 6;
+
+    struct Joint {
+        __m128i bytes; // 0x and the separator in the upper half
+        CORVANE_WRITER_TARGET explicit Joint(std::string_view separator)
+            : bytes(_mm_or_si128(_mm_srli_si128(separatorAt(separator, 10), 8), _mm_cvtsi32_si128('0' | 'x' << 8)))
+        {
+        }
+    };
+
+    CORVANE_WRITER_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
+    {
+        const unsigned width = bitWidth(value);
+        const __m128i x = _mm_cvtsi32_si128(static_cast<int>(__builtin_bswap32(value)));
+        const __m128i nibble = _mm_set1_epi8(0x0F);
+        const __m128i n = _mm_unpacklo_epi8(_mm_and_si128(_mm_srli_epi16(x, 4), nibble), _mm_and_si128(x, nibble));
+        const __m128i digits = _mm_shuffle_epi8(_mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'), n);
+        store16(p, _mm_shuffle_epi8(_mm_unpacklo_epi64(digits, joint.bytes), load(hexShuffles[width])));
+        const unsigned count = hexDigitCount(width);
+        return count == 0 ? 1 : 2 + count;
+    }
+};
+
+// Octal: twelve digits, the first always 0, three at a time from the table,
+// in bytes 0 to 5 and 8 to 13; the separator's four bytes in 6, 7, 14 and
+// 15. The shuffles go by the value's bit width.
+constexpr std::array<Shuffle, 33> octalShuffles = [] {
+    std::array<Shuffle, 33> shuffles {};
+    constexpr std::array<std::uint8_t, 12> digitPlaces = { 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13 };
+    for (unsigned width = 0; width <= 32; ++width) {
+        const unsigned count = (width + 2) / 3;
+        std::size_t at = 0;
+        shuffles[width].push(digitPlaces[0], at);
+        for (unsigned i = 12 - count; i < 12; ++i)
+            shuffles[width].push(digitPlaces[i], at);
+        for (const std::uint8_t place : std::array<std::uint8_t, 4> { 6, 7, 14, 15 })
+            shuffles[width].push(place, at);
+        shuffles[width].fill(at);
+    }
+    return shuffles;
+}();
+
+struct OctalSsse3 {
+    static constexpr RadixKind kind = Oct;
+    static constexpr std::ptrdiff_t storeBytes = 16;
+    static constexpr std::ptrdiff_t maxLength = 12;
+    static constexpr std::size_t separatorRoom = 4;
+
+    struct Joint {
+        std::uint64_t front = 0; // the separator's first two bytes in the top two
+        std::uint64_t back = 0;  // and its next two
+        explicit Joint(std::string_view separator)
+        {
+            std::array<unsigned char, 4> bytes {};
+            std::memcpy(bytes.data(), separator.data(), separator.size());
+            front = std::uint64_t { bytes[0] } << 48 | std::uint64_t { bytes[1] } << 56;
+            back = std::uint64_t { bytes[2] } << 48 | std::uint64_t { bytes[3] } << 56;
+        }
+    };
+
+    CORVANE_WRITER_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
+    {
+        const unsigned width = bitWidth(value);
+        const auto& triples = forms::octalTriples;
+        const std::uint64_t front = triples[value >> 27] | std::uint64_t { triples[(value >> 18) & 0x1FFu] } << 24 | joint.front;
+        const std::uint64_t back = triples[(value >> 9) & 0x1FFu] | std::uint64_t { triples[value & 0x1FFu] } << 24 | joint.back;
+        const __m128i digits = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(front)),
+                                                  _mm_cvtsi64_si128(static_cast<long long>(back)));
+        store16(p, _mm_shuffle_epi8(digits, load(octalShuffles[width])));
+        return 1 + octalDigitCount(width);
+    }
+};
+
+} // namespace
+
+CORVANE_WRITER_TARGET void writeSsse3(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
+                                      std::string_view separator)
+{
+    switch (kind) {
+    case Hex: return joinForward<HexSsse3>(out, end, values, separator);
+    case Oct: return joinForward<OctalSsse3>(out, end, values, separator);
+    case Bin: return joinForward<BinarySse2>(out, end, values, separator);
+    case Dec: break;
+    }
+    joinForward<DecimalSsse3>(out, end, values, separator);
+}
+
+} // namespace valuetext::joined
+
+#else
+
+namespace valuetext::joined {
+
+void writeSsse3(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator)
+{
+    writePlain(out, end, values, kind, separator);
+}
+
+} // namespace valuetext::joined
+
+#endif

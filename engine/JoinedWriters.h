@@ -1,0 +1,45 @@
+#pragma once
+
+#include <engine/RadixKind.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The writers of a joined list of 32-bit values, one per instruction set,
+// all of which write the same text as valuetext::writeJoined: the plain one
+// (from the last value to the first, with word tables or by division), and
+// on x86-64 ones that write from the first value to the last with SSE2
+// alone, or with SSSE3's byte shuffle. writeJoined takes the best that the
+// processor runs, chosen once per call.
+namespace valuetext::joined {
+
+enum class Writer {
+    Plain,
+    Sse2,
+    Ssse3,
+};
+
+// Whether this build has the writer and the processor runs it.
+bool available(Writer writer);
+
+// The fastest available writer.
+Writer best();
+
+// Writes the forms of values in kind, joined by separator, into [out, end),
+// which is exactly as long as they are, with writer, which must be available.
+void write(Writer writer, char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
+           std::string_view separator);
+
+// The writers themselves, for a list that is not empty and a kind that is normalised.
+void writePlain(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
+void writeSse2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
+void writeSsse3(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
+
+// Writes the forms of [first, stop) from out on, exactly up to end, each but
+// the last followed by separator: the end of a text that the fast writers
+// leave when their stores would reach past it.
+void writeTail(char* out, char* end, const std::uint32_t* first, const std::uint32_t* stop, RadixKind kind,
+               std::string_view separator);
+
+} // namespace valuetext::joined
