@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineFeeds.h"
+
 #include <engine/DelimiterMask.h>
 
 #include <algorithm>
@@ -101,7 +103,7 @@ private:
         const char* const from = m_data + m_counted;
         const std::size_t size = end - m_counted;
         m_counted = end;
-        const auto feeds = static_cast<std::uint64_t>(std::count(from, from + size, '\n'));
+        const std::uint64_t feeds = countLineFeeds(from, size);
         if (feeds == 0)
             return;
         m_line += feeds;

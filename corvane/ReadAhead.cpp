@@ -1,6 +1,7 @@
 #include "ReadAhead.h"
 
 #include "InputSource.h"
+#include "LineFeeds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -163,7 +164,7 @@ void ReadAhead::count(const char* data, std::size_t size, std::uint64_t offset)
 {
     if (!m_countLines || size == 0)
         return;
-    const auto feeds = static_cast<std::uint64_t>(std::count(data, data + size, '\n'));
+    const std::uint64_t feeds = countLineFeeds(data, size);
     if (feeds == 0)
         return;
     m_lines.line += feeds;

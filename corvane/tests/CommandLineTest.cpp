@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, UsageErrorTest, testing::Values(
     UsageCase { { "--bits=" }, "--bits takes 8, 16, 32 or 64, not ''" },
     UsageCase { { "--group=65" }, "--group takes a number from 0 to 64, not '65'" },
     UsageCase { { "--group", "-1" }, "--group takes a number from 0 to 64, not '-1'" },
+    UsageCase { { "--jobs=0" }, "--jobs takes a number from 1 to 1024, not '0'" },
+    UsageCase { { "-j", "two" }, "--jobs takes a number from 1 to 1024, not 'two'" },
     UsageCase { { "--bogus" }, "unrecognised option '--bogus'" },
     UsageCase { { "-q" }, "unrecognised option '-q'" },
     UsageCase { { "-aq" }, "unrecognised option '-q'" },

@@ -15,10 +15,17 @@ namespace {
 
 class PieceSource : public ByteSource {
 public:
-    PieceSource(std::string_view text, std::vector<std::size_t> pieces) : m_text(text), m_pieces(std::move(pieces)) { }
+    PieceSource(std::string_view text, std::vector<std::size_t> pieces, int fails, std::size_t failsAt)
+        : m_text(text), m_pieces(std::move(pieces)), m_fails(fails), m_failsAt(failsAt)
+    {
+        if (m_fails != 0)
+            m_text = m_text.substr(0, m_failsAt);
+    }
 
     std::size_t read(char* data, std::size_t size) override
     {
+        if (m_fails != 0 && m_text.empty())
+            throw ReadError(m_fails);
         std::size_t n = std::min(size, m_text.size());
         if (m_next < m_pieces.size())
             n = std::min(n, m_pieces[m_next++]);
@@ -32,16 +39,21 @@ private:
     std::string_view m_text;
     std::vector<std::size_t> m_pieces;
     std::size_t m_next = 0;
+    int m_fails;
+    std::size_t m_failsAt;
 };
 
 class StringSink : public ByteSink {
 public:
-    StringSink(std::string& text, std::size_t& writes, int fails) : m_text(text), m_writes(writes), m_fails(fails) { }
+    StringSink(std::string& text, std::size_t& writes, int fails, std::size_t room = 0)
+        : m_text(text), m_writes(writes), m_fails(fails), m_room(room) { }
 
     void write(std::string_view bytes) override
     {
-        if (m_fails != 0)
+        if (m_fails != 0 && m_text.size() + bytes.size() > m_room) {
+            m_text += bytes.substr(0, m_room - m_text.size());
             throw WriteError(m_fails);
+        }
         ++m_writes;
         m_text += bytes;
     }
@@ -50,6 +62,7 @@ private:
     std::string& m_text;
     std::size_t& m_writes;
     int m_fails;
+    std::size_t m_room;
 };
 
 } // namespace
@@ -63,9 +76,9 @@ ProgramRun runCorvane(const std::vector<std::string>& args, std::string_view inp
 ProgramRun runCorvaneWith(const std::vector<std::string>& args, std::string_view input, const StreamSetup& setup)
 {
     ProgramRun run;
-    PieceSource source(input, setup.pieces);
+    PieceSource source(input, setup.pieces, setup.inputFails, setup.inputFailsAt);
     std::size_t outWrites = 0;
-    StringSink out(run.out, outWrites, 0);
+    StringSink out(run.out, outWrites, setup.outputFails, setup.outputRoom);
     StringSink err(run.err, run.errWrites, setup.errorFails);
     ProgramStreams streams { source, out, err, setup.errorIsTerminal, setup.outputIsTerminal };
     run.status = runProgram(args, streams);

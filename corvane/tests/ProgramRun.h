@@ -25,6 +25,12 @@ struct StreamSetup {
     bool errorIsTerminal = false;
     bool outputIsTerminal = false;
     int errorFails = 0; // the error number every write on standard error fails with, or 0
+    // The error number that reads of standard input fail with once inputFailsAt bytes are read, or 0.
+    int inputFails = 0;
+    std::size_t inputFailsAt = 0;
+    // The error number that writes on standard output fail with once outputRoom bytes are written, or 0.
+    int outputFails = 0;
+    std::size_t outputRoom = 0;
 };
 
 ProgramRun runCorvaneWith(const std::vector<std::string>& args, std::string_view input, const StreamSetup& setup);
