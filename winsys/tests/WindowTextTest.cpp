@@ -3,6 +3,8 @@
 
 #include "CoreTestKit.h"
 
+#include <winsys/CEdit.h>
+
 #include <QAbstractButton>
 #include <QLabel>
 
@@ -84,6 +86,26 @@ TEST_F(WindowTextTest, TextEndsAtTheFirstNul)
     }
     EXPECT_EQ(CString(kText).GetLength(), 6);
     EXPECT_EQ(CString(kText, sizeof kText - 1).GetLength(), 12);
+}
+
+// A text handed over as a string reads as the same text set as a C string:
+// every byte up to the first NUL, in place of the text before. Any control
+// takes it; an edit control keeps the string itself.
+TEST_F(WindowTextTest, HandedOverTextEndsAtTheFirstNul)
+{
+    const std::string bytes = everyByte();
+    for (UINT id : { 1000u, static_cast<UINT>(IDOK) }) {
+        SCOPED_TRACE(id);
+        CEdit control;
+        ASSERT_TRUE(control.SubclassDlgItem(id, &dialog));
+        control.SetWindowText("a longer text than the one after it");
+        EXPECT_TRUE(control.SetText(bytes + std::string("\0after", 6)));
+        EXPECT_EQ(textOf(control), bytes);
+        EXPECT_EQ(control.GetWindowTextLength(), 255);
+        EXPECT_TRUE(control.SetText("short"));
+        EXPECT_EQ(textOf(control), "short");
+        control.Detach();
+    }
 }
 
 TEST_F(WindowTextTest, GetWindowTextCutsToTheBuffer)
