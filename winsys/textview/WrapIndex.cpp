@@ -137,13 +137,19 @@ void WrapIndex::replaced(std::size_t pos, std::size_t removed, std::size_t inser
 
     const ByteReader text(*m_text);
     const std::size_t giveUp = pos + inserted + kResyncBytes;
+    // An index that was not complete may end once the lines have passed the
+    // edit and every old block without meeting one: as far as it reached
+    // before, the lazy wrap goes on from there as it would have.
+    const std::size_t reachedBefore
+        = std::max(pos + inserted, oldFrontier >= pos + removed ? oldFrontier - removed + inserted : 0);
     auto candidate = old.begin();
     Block block { s, 0, m_wrappedLines, 0 };
     for (;;) {
         while (candidate != old.end() && candidate->start < s)
             ++candidate;
         const bool resynced = candidate != old.end() && candidate->start == s;
-        if (resynced || s == text.size() || s > giveUp || s - block.start >= kBlockBytes) {
+        const bool caughtUp = !wasComplete && candidate == old.end() && s >= reachedBefore;
+        if (resynced || s == text.size() || s > giveUp || caughtUp || s - block.start >= kBlockBytes) {
             block.bytes = s - block.start;
             if (block.bytes > 0)
                 pushBlock(block);
@@ -162,7 +168,7 @@ void WrapIndex::replaced(std::size_t pos, std::size_t removed, std::size_t inser
             finish();
             return;
         }
-        if (s > giveUp) {
+        if (s > giveUp || caughtUp) {
             m_frontier = s;
             return;
         }
