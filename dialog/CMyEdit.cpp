@@ -15,24 +15,27 @@ END_MESSAGE_MAP()
 CMyEdit::~CMyEdit() = default;
 
 // Each view first empties the control, so that the text shown before and
-// the new one, both as large as a file may be, are never held together.
+// the new one, both as large as a file may be, are never held together. A
+// text that the control cannot get the memory for leaves it empty, and the
+// kept text is forgotten, so that both views show the empty conversion.
 void CMyEdit::ShowConverted()
 {
     SetWindowText("");
-    Show(ConvertedText());
+    ShowConversion();
 }
 
 void CMyEdit::ShowOriginal()
 {
     SetWindowText("");
-    Show(m_text);
+    // The control gets a copy, since the kept text stays for the next conversion.
+    if (!::SetWindowText(GetSafeHwnd(), m_text.c_str()))
+        Forget();
 }
 
-// A text that the control cannot get the memory for leaves it empty, and
-// the kept text is forgotten, so that both views show the empty conversion.
-void CMyEdit::Show(const std::string& text)
+// Only the control needs the conversion, so it takes the string itself.
+void CMyEdit::ShowConversion()
 {
-    if (!::SetWindowText(GetSafeHwnd(), text.c_str()))
+    if (!SetText(ConvertedText()))
         Forget();
 }
 
@@ -59,5 +62,5 @@ void CMyEdit::OpenFile(const std::string& name)
     // The text shown goes before the file is read, which may need all the memory there is.
     SetWindowText("");
     LoadFile(name);
-    ShowConverted();
+    ShowConversion();
 }

@@ -11,6 +11,8 @@ const std::string kSeparator = "; ";
 
 void EditViewCore::SetKinds(RadixKind from, RadixKind to)
 {
+    if (from != m_fromKind)
+        m_parsed = false;
     m_fromKind = from;
     m_toKind = to;
 }
@@ -26,7 +28,10 @@ void EditViewCore::LoadFile(const std::string& name)
 std::string EditViewCore::ConvertedText()
 {
     try {
-        m_converter->parse(m_text, m_fromKind, kDelimiters);
+        if (!m_parsed) {
+            m_converter->parse(m_text, m_fromKind, kDelimiters);
+            m_parsed = true;
+        }
         return m_converter->format(m_toKind, kSeparator);
     } catch (const std::bad_alloc&) {
         // A parse that stops part way leaves the converter with the values of
@@ -41,4 +46,5 @@ void EditViewCore::Forget()
     // clear() would keep the memory.
     std::string().swap(m_text);
     m_converter.emplace();
+    m_parsed = false;
 }

@@ -1,9 +1,8 @@
 #include "FileText.h"
 
 #include "AvailableMemory.h"
+#include "DescriptorText.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <stdexcept>
@@ -39,27 +38,6 @@ bool couldHold(std::uint64_t size)
     return size <= availableMemory();
 }
 
-constexpr std::size_t kChunk = std::size_t { 1 } << 20;
-
-// Appends everything the descriptor still gives until end of file or a read
-// error, growing the text by at least a chunk at a time.
-void appendAll(int fd, std::string& text, std::size_t expected)
-{
-    std::size_t used = text.size();
-    text.resize(used + std::max(expected, kChunk) + 1);
-    for (;;) {
-        if (used == text.size())
-            text.resize(used + std::max(used / 2, kChunk));
-        ssize_t got = ::read(fd, text.data() + used, text.size() - used);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        used += static_cast<std::size_t>(got);
-    }
-    text.resize(used);
-}
-
 }
 
 std::string ReadFileText(const std::string& name)
@@ -79,9 +57,7 @@ std::string ReadFileText(const std::string& name)
     try {
         // The size is only a hint: files under /proc report 0 yet have bytes,
         // and a file may grow while it is read.
-        appendAll(file.get(), text, static_cast<std::size_t>(info.st_size));
-        if (text.capacity() > text.size() + kChunk)
-            text.shrink_to_fit();
+        appendDescriptorText(file.get(), text, static_cast<std::size_t>(info.st_size));
     } catch (const std::bad_alloc&) {
         return {};
     } catch (const std::length_error&) {

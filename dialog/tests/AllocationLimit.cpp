@@ -5,21 +5,40 @@
 #include <limits>
 #include <new>
 
+#include <malloc.h>
+
 namespace {
 
 std::atomic<std::size_t> g_limit { std::numeric_limits<std::size_t>::max() };
 std::atomic<std::size_t> g_largest { 0 };
+std::atomic<std::size_t> g_held { 0 };
+std::atomic<std::size_t> g_peak { 0 };
+
+void raise(std::atomic<std::size_t>& mark, std::size_t value)
+{
+    std::size_t seen = mark.load(std::memory_order_relaxed);
+    while (value > seen && !mark.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+    }
+}
 
 void* allocate(std::size_t size)
 {
-    std::size_t largest = g_largest.load(std::memory_order_relaxed);
-    while (size > largest && !g_largest.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
-    }
+    raise(g_largest, size);
     if (size > g_limit.load(std::memory_order_relaxed))
         throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (!p)
+        throw std::bad_alloc();
+    const std::size_t usable = malloc_usable_size(p);
+    raise(g_peak, g_held.fetch_add(usable, std::memory_order_relaxed) + usable);
+    return p;
+}
+
+void release(void* p)
+{
+    if (p)
+        g_held.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
 }
 
 }
@@ -42,6 +61,21 @@ std::size_t AllocationLimit::largestRequest()
 void AllocationLimit::forgetRequests()
 {
     g_largest.store(0, std::memory_order_relaxed);
+}
+
+std::size_t AllocationLimit::heldBytes()
+{
+    return g_held.load(std::memory_order_relaxed);
+}
+
+std::size_t AllocationLimit::peakHeldBytes()
+{
+    return g_peak.load(std::memory_order_relaxed);
+}
+
+void AllocationLimit::forgetPeak()
+{
+    g_peak.store(g_held.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
 void* operator new(std::size_t size)
@@ -68,12 +102,12 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
     return operator new(size, std::nothrow);
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
 // AddressSanitizer reads its options here first, where it runs: its malloc
 // then gives null above the cap instead of ending the program.

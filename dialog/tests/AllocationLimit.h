@@ -3,7 +3,8 @@
 // For the tests of what the program does when memory runs out. The test
 // program's own global operator new, which every allocation of the standard
 // library goes through, fails with std::bad_alloc for a request above the
-// limit that an AllocationLimit sets, and remembers the largest request made.
+// limit that an AllocationLimit sets, remembers the largest request made,
+// and counts the bytes it has handed out and not yet been given back.
 // Under AddressSanitizer, whose operator new ends the program instead, it is
 // also what turns an allocation that the sanitizer refuses into
 // std::bad_alloc; the sanitizer refuses every allocation above kSanitizerCap,
@@ -23,4 +24,9 @@ public:
     // The largest request since the last forgetRequests, granted or not.
     static std::size_t largestRequest();
     static void forgetRequests();
+
+    // The bytes held now, and the most held at once since the last forgetPeak.
+    static std::size_t heldBytes();
+    static std::size_t peakHeldBytes();
+    static void forgetPeak();
 };

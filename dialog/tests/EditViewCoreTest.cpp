@@ -39,6 +39,38 @@ TEST_F(EditViewCoreTest, NewKindsConvertTheKeptText)
     EXPECT_EQ(m_core.OriginalText(), "12, 255\n");
 }
 
+struct KindsStep {
+    RadixKind from;
+    RadixKind to;
+    const char* converted;
+};
+
+// A conversion reads the kept text in the source kind of the moment, after a
+// change of the target kind alone as after a change of the source kind, and
+// a new file is read afresh in the same kinds.
+TEST_F(EditViewCoreTest, EachConversionTakesTheKindsOfTheMoment)
+{
+    const KindsStep steps[] = {
+        { Hex, Dec, "16; 17" },
+        { Hex, Oct, "020; 021" },
+        { Dec, Oct, "012; 013" },
+        { Dec, Hex, "0xa; 0xb" },
+        { Bin, Hex, "0x2; 0x3" },
+        { Bin, Dec, "2; 3" },
+        { Hex, Hex, "0x10; 0x11" },
+        { Oct, Dec, "8; 9" },
+    };
+    m_core.LoadFile(m_dir.write("values.txt", "10, 11"));
+    for (const KindsStep& step : steps) {
+        SCOPED_TRACE(step.converted);
+        m_core.SetKinds(step.from, step.to);
+        EXPECT_EQ(m_core.ConvertedText(), step.converted);
+        EXPECT_EQ(m_core.ConvertedText(), step.converted);
+    }
+    m_core.LoadFile(m_dir.write("other.txt", "20"));
+    EXPECT_EQ(m_core.ConvertedText(), "16");
+}
+
 TEST_F(EditViewCoreTest, FileThatCannotBeReadForgetsThePreviousText)
 {
     m_core.LoadFile(m_dir.write("values.txt", "FA1E1FAC"));

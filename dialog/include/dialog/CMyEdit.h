@@ -26,5 +26,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Show(const std::string& text);
+    // Shows the conversion in the control, which must be empty.
+    void ShowConversion();
 };

@@ -21,10 +21,11 @@ public:
     // the empty text when that is no regular file that can be read.
     void LoadFile(const std::string& name);
 
-    // The kept text read in the source kind and written in the target kind,
-    // converted afresh on every call. A conversion that cannot get its memory
-    // gives the empty text and forgets the kept text, as a file too large to
-    // be read does.
+    // The kept text read in the source kind and written in the target kind.
+    // The text is read again only when it or the source kind has changed
+    // since the last call; otherwise the values read then are written anew.
+    // A conversion that cannot get its memory gives the empty text and
+    // forgets the kept text, as a file too large to be read does.
     std::string ConvertedText();
 
     // Forgets the kept text, and gives back the memory of the text and of
@@ -38,4 +39,6 @@ protected:
     RadixKind m_toKind = Dec;
     std::string m_text;
     std::optional<RadixConverter> m_converter { std::in_place };
+    // Whether the converter holds the values of the kept text read in the source kind.
+    bool m_parsed = false;
 };
