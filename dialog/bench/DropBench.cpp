@@ -1,17 +1,16 @@
 // A drop on the edit view of a dialog, as the user makes it: from the drop
 // of a file of hexadecimal values until the converted text has been painted
-// completely. The argument is the file's size in megabytes.
+// completely. The argument is the file's size in megabytes. The peak is the
+// whole process's while it drops, so it compares with the program's own.
 
 #include "EditHost.h"
-#include "SampleTexts.h"
+#include "PeakMemory.h"
+#include "SampleFile.h"
 
 #include <winsys/CGdiObject.h>
 #include <winsys/TestInput.h>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -25,23 +24,25 @@ void paint(HWND window)
 
 void dropFile(benchmark::State& state)
 {
-    const std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
-    const std::string name = "/tmp/corvane-drop-bench.txt";
-    std::ofstream(name, std::ios::binary) << hexValues(bytes);
+    const auto megabytes = static_cast<std::size_t>(state.range(0));
+    const SampleFile file(megabytes);
 
     EditHost host;
     host.Create(EditHost::kTemplate);
     const HWND edit = host.m_edit.GetSafeHwnd();
+    const double before = residentMegabytes();
+    forgetPeakMemory();
     for (auto _ : state) {
-        winsys::test::dropFiles(edit, POINT { 40, 40 }, { name });
+        winsys::test::dropFiles(edit, POINT { 40, 40 }, { file.name() });
         winsys::test::processEvents();
         paint(edit);
     }
-    state.counters["peak_MB"] = peakMegabytes();
-    state.counters["peak_per_file"] = peakMegabytes() / static_cast<double>(state.range(0));
+    const double peak = peakMemoryMegabytes();
+    state.counters["before_MB"] = before;
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_per_file"] = peak / static_cast<double>(megabytes);
     state.counters["shown_MB"] = static_cast<double>(host.m_edit.GetWindowTextLength()) / (1 << 20);
     host.DestroyWindow();
-    std::remove(name.c_str());
 }
 
 }
