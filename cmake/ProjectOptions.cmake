@@ -2,7 +2,8 @@
 # so no file of the project escapes the warnings or the sanitizers.
 
 option(CORVANE_WERROR "Treat compiler warnings as errors" OFF)
-option(CORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# ON: AddressSanitizer and UndefinedBehaviorSanitizer; thread: ThreadSanitizer, which goes with neither.
+option(CORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (ON) or ThreadSanitizer (thread)" OFF)
 
 add_library(corvane_warnings INTERFACE)
 target_compile_options(corvane_warnings INTERFACE
@@ -21,7 +22,11 @@ foreach(_flag -Wduplicated-cond -Wlogical-op -Wuseless-cast)
 endforeach()
 
 add_library(corvane_sanitizers INTERFACE)
-if(CORVANE_SANITIZE OR CORVANE_FUZZ)
+if(CORVANE_SANITIZE STREQUAL "thread")
+  set(_corvane_san_flags -fsanitize=thread -fno-omit-frame-pointer)
+  target_compile_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})
+  target_link_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})
+elseif(CORVANE_SANITIZE OR CORVANE_FUZZ)
   set(_corvane_san_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})
   target_link_options(corvane_sanitizers INTERFACE ${_corvane_san_flags})

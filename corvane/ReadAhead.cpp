@@ -77,7 +77,8 @@ bool ReadAhead::readParts(std::size_t input, ByteSource& source)
         }
         char* const data = part->buffer.get();
         // The writer is not done with the last part, so its buffer still holds the token.
-        std::memcpy(data, carried.data(), carried.size());
+        if (!carried.empty())
+            std::memcpy(data, carried.data(), carried.size());
         std::size_t size = carried.size();
         bool end = false;
         // Reads on until a delimiter comes or the buffer is full, as a pipe may give a few bytes at a time.

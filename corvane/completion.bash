@@ -1,5 +1,6 @@
 # bash completion for corvane: its options, the bases after -f and -t, the
-# word sizes after --bits, the modes of --invalid, and files otherwise.
+# word sizes after --bits, the modes of --invalid, nothing after the options
+# that take a text or a number, and files otherwise.
 
 _corvane()
 {
@@ -39,7 +40,7 @@ _corvane()
     -t | --to) values='hex dec oct bin' ;;
     --bits) values='8 16 32 64' ;;
     --invalid) values='warn fail abort ignore' ;;
-    -e | --text | -d | --delimiters | -s | --separator | --group | --group-separator)
+    -e | --text | -d | --delimiters | -s | --separator | --group | --group-separator | -j | --jobs)
         COMPREPLY=()
         return
         ;;
@@ -51,8 +52,8 @@ _corvane()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--from --to --text --delimiters --separator --no-final-newline --bits --signed
-            --upper --no-prefix --pad --group --group-separator --all --csv --invalid --help --version
-            -f -t -e -d -s -n -a -h -V' -- "$cur"))
+            --upper --no-prefix --pad --group --group-separator --all --csv --invalid --jobs --help --version
+            -f -t -e -d -s -n -a -j -h -V' -- "$cur"))
         return
     fi
     compopt -o filenames 2>/dev/null

@@ -47,6 +47,8 @@ expect '--no-final-newline --no-prefix' corvane x.txt --no
 expect '' corvane -e ''
 expect '' corvane --separator ''
 expect '' corvane --delimiters = ''
+expect '' corvane -j ''
+expect '--jobs' corvane --jo
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

@@ -12,12 +12,12 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool underAddressSanitizer = true;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool underSanitizer = true;
 #elif defined(__has_feature)
-constexpr bool underAddressSanitizer = __has_feature(address_sanitizer);
+constexpr bool underSanitizer = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
 #else
-constexpr bool underAddressSanitizer = false;
+constexpr bool underSanitizer = false;
 #endif
 
 // The address space this process holds now, in bytes.
@@ -33,8 +33,8 @@ rlim_t addressSpaceInUse()
 // only 256 MiB: the program says so and ends with status 2.
 TEST(OutOfMemoryTest, SaysSoAndEndsWithStatus2)
 {
-    if (underAddressSanitizer)
-        GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than any limit leaves";
+    if (underSanitizer)
+        GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than any limit leaves";
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     const pid_t child = ::fork();
