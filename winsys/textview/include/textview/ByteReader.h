@@ -39,15 +39,6 @@ public:
         return fetch(offset);
     }
 
-    // The run of bytes that starts at offset, at most size(), and lies
-    // together in memory.
-    std::string_view spanFrom(std::size_t offset) const
-    {
-        if (offset - m_pieceStart >= m_piece.size())
-            fetch(offset);
-        return m_piece.substr(offset - m_pieceStart);
-    }
-
 private:
     char fetch(std::size_t offset) const;
 

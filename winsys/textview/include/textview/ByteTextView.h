@@ -17,11 +17,12 @@ class SelectionOffer;
 // An editable multiline view of an 8-bit text, each byte one Latin-1
 // character, that wraps its lines at the view's width and has no horizontal
 // scrolling. Lines are wrapped lazily and only the visible ones are painted,
-// so a text of a hundred megabytes in a single line shows at once. It takes
-// neither Enter nor Escape, so that they reach the dialog, and it leaves
-// dropped files to whoever routes them. Where the window system has a
-// primary selection, what the user selects is offered as it, and a middle
-// click pastes it.
+// so a text of a hundred megabytes in a single line shows at once; the text
+// is kept in pieces, so typing anywhere in it costs no more than in a short
+// one. It takes neither Enter nor Escape, so that they reach the dialog, and
+// it leaves dropped files to whoever routes them. Where the window system
+// has a primary selection, what the user selects is offered as it, and a
+// middle click pastes it.
 class ByteTextView : public QAbstractScrollArea {
     Q_OBJECT
 
