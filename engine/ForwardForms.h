@@ -57,28 +57,38 @@ inline std::size_t decimalLength(std::uint32_t value)
     return (value + decimalLengthSteps[bitWidth(value)]) >> 32;
 }
 
-// The eight decimal digits of n below 10^8, leading zeros included, as
-// numbers 0 to 9 in bytes 0 to 7, most significant first; bytes 8 to 15 are
-// zero. Each half of four digits goes to four 16-bit lanes, times four, where
-// two multiplications that keep the high half divide it by 1000, 100, 10 and
-// 1; each lane less ten times the lane before it is its digit.
+// The eight decimal digits of two numbers below 10^4, leading zeros
+// included, as numbers 0 to 9 in bytes 0 to 7, most significant first; bytes
+// 8 to 15 are zero. Each number, times four, is in four 16-bit lanes of
+// quads, where two multiplications that keep the high half divide it by
+// 1000, 100, 10 and 1; each lane less ten times the lane before it is its
+// digit.
+inline __m128i digitsOfQuads(__m128i quads)
+{
+    // x * 8389 >> 23, x * 5243 >> 19, x * 52429 >> 19 and x, for x below 10^4.
+    const __m128i divide = _mm_setr_epi16(8389, 5243, -13107, -32768, 8389, 5243, -13107, -32768);
+    const __m128i shift = _mm_setr_epi16(128, 2048, 2048, -32768, 128, 2048, 2048, -32768);
+    const __m128i quotients = _mm_mulhi_epu16(_mm_mulhi_epu16(quads, divide), shift);
+    // One multiplication, which compilers would otherwise turn into three shifts and adds.
+    __m128i ten = _mm_set1_epi16(10);
+    __asm__("" : "+x"(ten));
+    const __m128i tens = _mm_mullo_epi16(_mm_slli_epi64(quotients, 16), ten);
+    return _mm_packus_epi16(_mm_sub_epi16(quotients, tens), _mm_setzero_si128());
+}
+
+// The eight decimal digits of n below 10^8, as digitsOfQuads has them.
 inline __m128i eightDigits(std::uint32_t n)
 {
     const std::uint32_t high = n / 10000;
     const std::uint32_t low = n - high * 10000;
     const std::uint64_t halves = std::uint64_t { high * 0x40004u } | std::uint64_t { low * 0x40004u } << 32;
-    const __m128i x = _mm_shuffle_epi32(_mm_cvtsi64_si128(static_cast<long long>(halves)), 0x50);
-    // x * 8389 >> 23, x * 5243 >> 19, x * 52429 >> 19 and x, for x below 10^4.
-    const __m128i divide = _mm_setr_epi16(8389, 5243, -13107, -32768, 8389, 5243, -13107, -32768);
-    const __m128i shift = _mm_setr_epi16(128, 2048, 2048, -32768, 128, 2048, 2048, -32768);
-    const __m128i quotients = _mm_mulhi_epu16(_mm_mulhi_epu16(x, divide), shift);
-    const __m128i tens = _mm_mullo_epi16(_mm_slli_epi64(quotients, 16), _mm_set1_epi16(10));
-    return _mm_packus_epi16(_mm_sub_epi16(quotients, tens), _mm_setzero_si128());
+    return digitsOfQuads(_mm_shuffle_epi32(_mm_cvtsi64_si128(static_cast<long long>(halves)), 0x50));
 }
 
-inline std::uint16_t digitPair(std::uint32_t n)
+// The two digits of n below 100 as a 16-bit lane, the first in its low byte.
+inline short digitPair(std::uint32_t n)
 {
-    std::uint16_t pair;
+    short pair;
     std::memcpy(&pair, &forms::digitPairs[2 * n], 2);
     return pair;
 }

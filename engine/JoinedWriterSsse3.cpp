@@ -71,6 +71,20 @@ constexpr std::array<Shuffle, 11> decimalShuffles = [] {
     return shuffles;
 }();
 
+// The form's length by which of its ten digits, in the places above, are
+// zeros: ten less those before the first other digit, and one for 0.
+constexpr std::array<std::uint8_t, 1024> decimalLengths = [] {
+    std::array<std::uint8_t, 1024> lengths {};
+    constexpr std::array<unsigned, 10> digitPlaces = { 8, 9, 0, 1, 2, 3, 4, 5, 6, 7 };
+    for (unsigned zeros = 0; zeros < 1024; ++zeros) {
+        unsigned length = 10;
+        for (std::size_t i = 0; i < 9 && (zeros >> digitPlaces[i] & 1u) != 0; ++i)
+            --length;
+        lengths[zeros] = static_cast<std::uint8_t>(length);
+    }
+    return lengths;
+}();
+
 struct DecimalSsse3 {
     static constexpr RadixKind kind = Dec;
     static constexpr std::ptrdiff_t storeBytes = 16;
@@ -87,10 +101,18 @@ struct DecimalSsse3 {
 
     CORVANE_WRITER_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
     {
-        const std::size_t length = decimalLength(value);
         const std::uint32_t high = value / 100000000;
         const std::uint32_t low = value - high * 100000000;
-        const __m128i digits = _mm_insert_epi16(_mm_or_si128(eightDigits(low), joint.bytes), digitPair(high), 4);
+        // The last eight digits in two halves, each times four in the low 16
+        // bits of a 32-bit half, copied to four lanes by a shuffle.
+        const std::uint32_t front = low / 10000;
+        const std::uint32_t back = low - front * 10000;
+        const std::uint64_t halves = (std::uint64_t { back } << 34) + 4 * front;
+        const __m128i quads = _mm_shuffle_epi8(_mm_cvtsi64_si128(static_cast<long long>(halves)),
+                                               _mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
+        const __m128i digits = _mm_insert_epi16(_mm_or_si128(digitsOfQuads(quads), joint.bytes), digitPair(high), 4);
+        const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_set1_epi8('0'))));
+        const std::size_t length = decimalLengths[zeros & 0x3FFu];
         store16(p, _mm_shuffle_epi8(digits, load(decimalShuffles[length])));
         return length;
     }
