@@ -13,6 +13,7 @@
 // outlive an edit of its table.
 class ByteReader {
 public:
+    // Implicit, so that a string or a table goes where a reader is read.
     ByteReader(std::string_view text)
         : m_size(text.size())
         , m_piece(text)
