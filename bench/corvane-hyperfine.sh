@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Throughput and peak memory of corvane, hex to decimal, file to /dev/null,
 # also with --all, --all --csv and --bits 64, next to a python3 one-liner and
-# a printf/xargs pipeline in the same hyperfine run on the same file.
+# a printf/xargs pipeline in the same hyperfine run on the same file; then
+# with --jobs 1, 2, 4, 8 and the default, on two processors (taskset -c 0,1)
+# with --jobs 1 and the default, and the peak memory with --jobs 8.
 #
 # Usage: bench/corvane-hyperfine.sh [BUILD_DIR] [MAIN_MB] [BASELINE_MB] [MEMORY_MB]
 #   BUILD_DIR    holds bin/corvane (default build/release)
@@ -69,7 +71,7 @@ before=
 if [ -n "${CORVANE_BEFORE:-}" ]; then before=$(realpath "$CORVANE_BEFORE/bin/corvane"); fi
 commands=()
 for form in "" "--all " "--all --csv " "--bits 64 "; do
-  commands+=("$corvane $form$main > /dev/null")
+  commands+=("$corvane --jobs 1 $form$main > /dev/null")
   # An older corvane may not know a form; it runs only the ones it takes.
   if [ -n "$before" ] && "$before" $form /dev/null > /dev/null 2>&1; then
     commands+=("$before $form$main > /dev/null")
@@ -82,12 +84,27 @@ mbps "$data/main.json" "$(stat -c %s "$main")"
 echo
 echo "== all three in one run, $(stat -c %s "$baseline") bytes: $baseline"
 hyperfine --warmup 1 --runs 3 --export-json "$data/baseline.json" \
-  "$corvane $baseline > /dev/null" \
+  "$corvane --jobs 1 $baseline > /dev/null" \
   "python3 -c '$python_line' < $baseline > /dev/null" \
   "$printf_line < $baseline > /dev/null"
 mbps "$data/baseline.json" "$(stat -c %s "$baseline")"
 
 echo
+echo "== threads, $(stat -c %s "$memory") bytes: $memory"
+commands=()
+if [ -n "$before" ]; then commands+=("$before $memory > /dev/null"); fi
+for jobs in 1 2 4 8; do commands+=("$corvane --jobs $jobs $memory > /dev/null"); done
+commands+=("$corvane $memory > /dev/null")
+if command -v taskset > /dev/null && taskset -c 0,1 true 2> /dev/null; then
+  commands+=("taskset -c 0,1 $corvane --jobs 1 $memory > /dev/null" "taskset -c 0,1 $corvane $memory > /dev/null")
+fi
+hyperfine --warmup 1 --runs 5 --export-json "$data/jobs.json" "${commands[@]}"
+mbps "$data/jobs.json" "$(stat -c %s "$memory")"
+
+echo
 echo "== peak memory, $(stat -c %s "$memory") bytes: $memory"
-/usr/bin/time -v "$corvane" "$memory" 2> "$data/time.txt" > /dev/null
-grep -E "Maximum resident set size|Elapsed" "$data/time.txt"
+for jobs in 1 8; do
+  echo "--jobs $jobs:"
+  /usr/bin/time -v "$corvane" --jobs $jobs "$memory" 2> "$data/time.txt" > /dev/null
+  grep -E "Maximum resident set size|Elapsed" "$data/time.txt"
+done

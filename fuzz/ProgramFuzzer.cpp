@@ -6,7 +6,8 @@
 // token's line, column, text and status; one report per token that does not
 // read cleanly with its line and column counted plainly, the summary and the
 // exit status. The input picks the options (every --invalid policy, word
-// size, the prefixed base, the final line feed or none), the text and the cuts.
+// size, the prefixed base, the final line feed or none, one to four threads),
+// the text and the cuts.
 
 #include "Diagnostics.h"
 #include "Escapes.h"
@@ -155,13 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned bits = 8u << input.ConsumeIntegralInRange(0, 3);
     const bool prefixed = input.ConsumeIntegralInRange(0, 3) == 0;
     const bool finalNewline = input.ConsumeBool();
+    const unsigned jobs = input.ConsumeIntegralInRange(1u, 4u);
     const bool ownDelimiters = input.ConsumeBool();
     const std::string delimiters = ownDelimiters ? input.ConsumeRandomLengthString(8) : Settings().delimiters;
     const std::string separator = input.ConsumeRandomLengthString(4);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     std::vector<std::string> args = { "-f", prefixed ? "auto" : from.name, "--invalid=" + policy,
-                                      "--bits=" + std::to_string(bits) };
+                                      "--bits=" + std::to_string(bits), "--jobs=" + std::to_string(jobs) };
     if (ownDelimiters)
         args.push_back("--delimiters=" + escaped(delimiters));
     if (chunkSize != 0)
