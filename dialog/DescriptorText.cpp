@@ -1,11 +1,11 @@
 #include "DescriptorText.h"
 
+#include "FileRange.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,39 +28,23 @@ void adviseHugePages([[maybe_unused]] char* room, [[maybe_unused]] std::size_t s
 #endif
 }
 
-// Reads into the room until it is full, the file ends or a read fails, and
-// gives the number of bytes read.
-std::size_t readInto(int fd, char* room, std::size_t size)
-{
-    std::size_t used = 0;
-    while (used < size) {
-        const ssize_t got = ::read(fd, room + used, size - used);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        used += static_cast<std::size_t>(got);
-    }
-    return used;
-}
-
-// Grows text by room bytes read from the descriptor, and tells whether they
-// filled all of it.
-bool readMore(int fd, std::string& text, std::size_t room)
+// Grows text by room bytes read from the file at offset, and tells whether
+// they filled all of it.
+bool readMore(int fd, std::string& text, std::size_t room, off_t offset)
 {
     const std::size_t used = text.size();
     std::size_t got = 0;
 #if defined(__cpp_lib_string_resize_and_overwrite)
     text.resize_and_overwrite(used + room, [&](char* data, std::size_t) {
         adviseHugePages(data + used, room);
-        got = readInto(fd, data + used, room);
+        got = readFileRange(fd, data + used, room, offset);
         return used + got;
     });
 #else
     text.reserve(used + room);
     adviseHugePages(text.data() + used, room);
     text.resize(used + room);
-    got = readInto(fd, text.data() + used, room);
+    got = readFileRange(fd, text.data() + used, room, offset);
     text.resize(used + got);
 #endif
     return got == room;
@@ -68,13 +52,18 @@ bool readMore(int fd, std::string& text, std::size_t room)
 
 }
 
-void appendDescriptorText(int fd, std::string& text, std::size_t expected)
+std::string descriptorText(int fd, std::size_t expected)
 {
+    std::string text;
     // A byte beyond the expected size finds the end of the file without
     // growing the text again.
     std::size_t room = std::max(expected, kChunk) + 1;
-    while (readMore(fd, text, room))
+    off_t offset = 0;
+    while (readMore(fd, text, room, offset)) {
+        offset += static_cast<off_t>(room);
         room = std::max(text.size() / 2, kChunk);
+    }
     if (text.capacity() > text.size() + kChunk)
         text.shrink_to_fit();
+    return text;
 }

@@ -53,15 +53,13 @@ std::string ReadFileText(const std::string& name)
 
     if (!couldHold(static_cast<std::uint64_t>(info.st_size)))
         return {};
-    std::string text;
     try {
         // The size is only a hint: files under /proc report 0 yet have bytes,
         // and a file may grow while it is read.
-        appendDescriptorText(file.get(), text, static_cast<std::size_t>(info.st_size));
+        return descriptorText(file.get(), static_cast<std::size_t>(info.st_size));
     } catch (const std::bad_alloc&) {
         return {};
     } catch (const std::length_error&) {
         return {};
     }
-    return text;
 }
