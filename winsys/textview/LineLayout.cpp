@@ -8,27 +8,34 @@ LineLayout::LineLayout(const WidthTable& widths, int width)
 {
 }
 
+// Whole runs of the text at a time: this is what wrapping spends its time on.
 std::size_t LineLayout::nextLineStart(const ByteReader& text, std::size_t start) const
 {
     const std::size_t size = text.size();
     std::size_t afterBlank = start;
     int x = 0;
-    for (std::size_t i = start; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\n')
-            return i + 1;
-        if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
-            return i + 2;
-        const bool blank = c == ' ' || c == '\t';
-        const int advance = m_widths.advanceAt(c, x);
-        if (x + advance > m_width && i > start) {
-            if (blank)
+    for (std::size_t i = start; i < size;) {
+        const std::string_view run = text.runFrom(i);
+        const std::size_t runStart = i;
+        for (const char byte : run) {
+            const auto c = static_cast<unsigned char>(byte);
+            if (c == '\n')
                 return i + 1;
-            return afterBlank > start ? afterBlank : i;
+            if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
+                return i + 2;
+            const bool blank = c == ' ' || c == '\t';
+            const int advance = m_widths.advanceAt(c, x);
+            if (x + advance > m_width && i > start) {
+                if (blank)
+                    return i + 1;
+                return afterBlank > start ? afterBlank : i;
+            }
+            x += advance;
+            if (blank)
+                afterBlank = i + 1;
+            ++i;
         }
-        x += advance;
-        if (blank)
-            afterBlank = i + 1;
+        i = runStart + run.size();
     }
     return size;
 }

@@ -40,6 +40,15 @@ public:
         return fetch(offset);
     }
 
+    // The bytes from offset, below size(), to the end of the piece that
+    // holds them: a run to read in a tight loop.
+    std::string_view runFrom(std::size_t offset) const
+    {
+        if (offset - m_pieceStart >= m_piece.size())
+            fetch(offset);
+        return m_piece.substr(offset - m_pieceStart);
+    }
+
 private:
     char fetch(std::size_t offset) const;
 
