@@ -81,8 +81,9 @@ bool ReadAhead::readParts(std::size_t input, ByteSource& source)
             std::memcpy(data, carried.data(), carried.size());
         std::size_t size = carried.size();
         bool end = false;
+        bool delimited = false;
         // Reads on until a delimiter comes or the buffer is full, as a pipe may give a few bytes at a time.
-        for (;;) {
+        while (!delimited && size < part->capacity) {
             const std::size_t n = readInto(source, *part, size, error);
             if (n == 0) {
                 end = true;
@@ -90,12 +91,13 @@ bool ReadAhead::readParts(std::size_t input, ByteSource& source)
             }
             const char* const fresh = data + size;
             size += n;
-            if (std::any_of(fresh, static_cast<const char*>(data + size), [this](char c) { return m_delimiter[static_cast<unsigned char>(c)]; }) ||
-                size == part->capacity)
-                break;
+            delimited = std::any_of(fresh, static_cast<const char*>(data + size),
+                                    [this](char c) { return m_delimiter[static_cast<unsigned char>(c)]; });
         }
+        // The part ends after its last delimiter, or with the input; without either it is a piece.
         std::size_t cut = size;
         if (!end) {
+            cut = delimited ? size : 0;
             while (cut > 0 && !m_delimiter[static_cast<unsigned char>(data[cut - 1])])
                 --cut;
         }
