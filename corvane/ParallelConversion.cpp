@@ -163,7 +163,6 @@ bool ParallelConversion::run()
                 if (part->fault)
                     std::rethrow_exception(part->fault);
                 emit(part->out, part->reports, part->tokens, part->reported, part->stopped, part->stoppedByLast);
-                m_stoppedByLast = m_stoppedByLast && part->atEnd;
             }
             m_progress.advance(part->done);
             break;
