@@ -18,13 +18,16 @@ LineLayout layoutOfWidth(int width)
     return LineLayout(widths, width);
 }
 
-std::vector<std::string> wrappedLines(const std::string& text, int width)
+std::vector<std::string> wrappedLines(const ByteReader& text, int width)
 {
     const LineLayout layout = layoutOfWidth(width);
     std::vector<std::string> lines;
     for (std::size_t s = 0; s < text.size();) {
         const std::size_t next = layout.nextLineStart(text, s);
-        lines.push_back(text.substr(s, next - s));
+        std::string line;
+        for (std::size_t i = s; i < next; ++i)
+            line += text[i];
+        lines.push_back(line);
         s = next;
     }
     return lines;
@@ -47,13 +50,22 @@ TEST(LineLayoutTest, WrapsAtLineEndsBlanksOrInsideLongWords)
         { "abcdefghij", 4, { "abcd", "efgh", "ij" } },
         { "ab cdefghij", 4, { "ab ", "cdef", "ghij" } },
         { "ab\ncd\r\nef", 10, { "ab\n", "cd\r\n", "ef" } },
+        { "abcd\r\nef", 4, { "abcd\r\n", "ef" } },
         { "a\tb\tc", 5, { "a\tb\t", "c" } },
         { "ab\tc", 4, { "ab\t", "c" } },
         { "\n\n", 5, { "\n", "\n" } },
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(wrappedLines(c.text, c.width), c.lines);
+        EXPECT_EQ(wrappedLines(std::string_view(c.text), c.width), c.lines);
+        // The same text in two pieces, cut anywhere, even inside a CR LF.
+        const std::string_view text = c.text;
+        for (std::size_t cut = 1; cut < text.size(); ++cut) {
+            PieceTable pieces { std::string(text.substr(cut)) };
+            pieces.replace(0, 0, text.substr(0, cut));
+            ASSERT_EQ(pieces.pieceCount(), 2u);
+            EXPECT_EQ(wrappedLines(pieces, c.width), c.lines) << "cut at " << cut;
+        }
     }
 }
 
