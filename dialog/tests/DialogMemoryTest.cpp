@@ -109,10 +109,11 @@ TEST_F(DialogMemoryTest, AnEditThatCannotGetItsMemoryLeavesTheText)
 {
     using winsys::test::Key;
     winsys::test::setClipboardText(kFile);
-    const std::size_t shownBytes = kFile.size() * 12 / 10;
+    // Typed text goes to a room of its own, which even a single key needs at first.
+    constexpr std::size_t kNoRoomForTyping = std::size_t { 16 } << 10;
     const EditCase cases[] = {
         { "paste of a text that does not fit", {}, Key::Paste, kNoRoomForTheText },
-        { "typing, which doubles the room for the text", {}, Key::Space, shownBytes + shownBytes / 2 },
+        { "typing, whose room for typed text does not fit", {}, Key::Space, kNoRoomForTyping },
         { "a delete whose undo record does not fit", { Key::SelectAll }, Key::Delete, kNoRoomForTheText },
         { "an undo whose record of the paste it takes back does not fit", { Key::Paste }, Key::Undo, kNoRoomForTheText },
     };
