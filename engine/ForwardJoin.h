@@ -33,6 +33,9 @@ namespace {
 //   Joint          what put needs of a separator that fits, made once per call
 //   put(p, v, j)   stores the form of v at p, then the separator of j, then
 //                  anything up to storeBytes; returns the form's length
+//   putTwo(p, v, j, n), if the kernel has it, does the same for v[0] and
+//                  v[1], where n is the separator's length, and returns
+//                  where the text goes on
 //
 // The values are written from the first to the last. Whatever a store puts
 // after a form and its separator lands where the next form goes and is
@@ -62,9 +65,13 @@ CORVANE_WRITER_TARGET void joinForward(char* out, char* end, const std::vector<s
     const std::ptrdiff_t step = Kernel::maxLength + separatorLength;
     if (separator.size() <= Kernel::separatorRoom) {
         const typename Kernel::Joint joint(separator);
-        for (const std::uint32_t* stop; (stop = runEnd(v, last, p, end, step, Kernel::storeBytes)) != v;)
+        for (const std::uint32_t* stop; (stop = runEnd(v, last, p, end, step, Kernel::storeBytes)) != v;) {
+            if constexpr (requires { Kernel::putTwo(p, v, joint, separator.size()); })
+                for (; stop - v >= 2; v += 2)
+                    p = Kernel::putTwo(p, v, joint, separator.size());
             for (; v != stop; ++v)
                 p += Kernel::put(p, *v, joint) + separator.size();
+        }
     } else {
         const typename Kernel::Joint none(separator.substr(0, 0));
         constexpr std::ptrdiff_t wideSeparator = 16;

@@ -85,6 +85,14 @@ constexpr std::array<std::uint8_t, 1024> decimalLengths = [] {
     return lengths;
 }();
 
+// A constant that the compiler takes as it is, for a multiplication it would
+// otherwise turn into several shifts and adds.
+CORVANE_WRITER_TARGET inline __m128i opaque(__m128i constant)
+{
+    __asm__("" : "+x"(constant));
+    return constant;
+}
+
 struct DecimalSsse3 {
     static constexpr RadixKind kind = Dec;
     static constexpr std::ptrdiff_t storeBytes = 16;
@@ -93,8 +101,13 @@ struct DecimalSsse3 {
 
     struct Joint {
         __m128i bytes; // '0' over the last eight digits, then the separator
+        __m128i pairs; // twice: '0' over the first two digits, then the separator
+        __m128i hundred = opaque(_mm_set1_epi16(100));
+        __m128i tenths = opaque(_mm_set1_epi16(6554));
+        __m128i factor = opaque(_mm_set1_epi16(2559));
         CORVANE_WRITER_TARGET explicit Joint(std::string_view separator)
             : bytes(_mm_or_si128(separatorAt(separator, 10), _mm_set_epi64x(0, 0x3030303030303030)))
+            , pairs(_mm_or_si128(_mm_unpackhi_epi64(bytes, bytes), _mm_set1_epi64x(0x3030)))
         {
         }
     };
@@ -110,11 +123,60 @@ struct DecimalSsse3 {
         const std::uint64_t halves = (std::uint64_t { back } << 34) + 4 * front;
         const __m128i quads = _mm_shuffle_epi8(_mm_cvtsi64_si128(static_cast<long long>(halves)),
                                                _mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
-        const __m128i digits = _mm_insert_epi16(_mm_or_si128(digitsOfQuads(quads), joint.bytes), digitPair(high), 4);
-        const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_set1_epi8('0'))));
+        return putLaidOut(p, _mm_insert_epi16(_mm_or_si128(digitsOfQuads(quads), joint.bytes), digitPair(high), 4));
+    }
+
+    // Two values at once, all in vector lanes: each split into its first two
+    // digits and two halves of four, the halves into pairs of digits, each
+    // pair into its two digits; both end in the layout above. Returns where
+    // the text goes on after both and their separators.
+    CORVANE_WRITER_TARGET static char* putTwo(char* p, const std::uint32_t* values, const Joint& joint,
+                                              std::size_t separatorLength)
+    {
+        const auto lanes = [](long long n) { return _mm_set1_epi64x(n); };
+        const __m128i x = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values)), _mm_setzero_si128());
+        // v / 10^8 as v * 1441151881 >> 57 and v / 10^4 as v * 3518437209 >>
+        // 45, side by side; the remainders of the second by 10^4 and by the
+        // first times 10^4 are the halves of the last eight digits.
+        const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, lanes(1441151881)), 57);
+        const __m128i quotient = _mm_srli_epi64(_mm_mul_epu32(x, lanes(3518437209)), 45);
+        const __m128i back = _mm_sub_epi64(x, _mm_mul_epu32(quotient, lanes(10000)));
+        const __m128i front = _mm_sub_epi64(quotient, _mm_mul_epu32(high, lanes(10000)));
+        // Each half times four in two 16-bit lanes, the first divided by 100
+        // (x * 5243 >> 19), the second kept; less 100 times the first, the
+        // second is the remainder.
+        const __m128i halves = _mm_slli_epi32(_mm_or_si128(front, _mm_slli_epi64(back, 32)), 2);
+        const __m128i twice = _mm_shuffle_epi8(halves, _mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
+        const __m128i quotients = _mm_mulhi_epu16(_mm_mulhi_epu16(twice, _mm_set1_epi32(5243 | 0x8000 << 16)),
+                                                  _mm_set1_epi32(2048 | 0x8000 << 16));
+        const __m128i pairs = _mm_sub_epi16(quotients, _mm_mullo_epi16(_mm_slli_epi32(quotients, 16), joint.hundred));
+        const __m128i digits = _mm_or_si128(pairDigits(pairs, joint), _mm_set1_epi8('0'));
+        const __m128i firstTwo = _mm_or_si128(pairDigits(high, joint), joint.pairs);
+        const std::size_t firstLength = decimalLength(values[0]);
+        const std::size_t secondLength = decimalLength(values[1]);
+        store16(p, _mm_shuffle_epi8(_mm_unpacklo_epi64(digits, firstTwo), load(decimalShuffles[firstLength])));
+        p += firstLength + separatorLength;
+        store16(p, _mm_shuffle_epi8(_mm_unpackhi_epi64(digits, firstTwo), load(decimalShuffles[secondLength])));
+        return p + secondLength + separatorLength;
+    }
+
+private:
+    // Stores a value laid out as above, its leading zeros dropped and the
+    // separator moved up to it, and returns its length.
+    CORVANE_WRITER_TARGET static std::size_t putLaidOut(char* p, __m128i laidOut)
+    {
+        const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(laidOut, _mm_set1_epi8('0'))));
         const std::size_t length = decimalLengths[zeros & 0x3FFu];
-        store16(p, _mm_shuffle_epi8(digits, load(decimalShuffles[length])));
+        store16(p, _mm_shuffle_epi8(laidOut, load(decimalShuffles[length])));
         return length;
+    }
+
+    // Each 16-bit lane's number n below 100 as its two digits, tens in the
+    // low byte: n * 256 less 2559 times n / 10, which is n * 6554 >> 16.
+    CORVANE_WRITER_TARGET static __m128i pairDigits(__m128i pairs, const Joint& joint)
+    {
+        const __m128i tens = _mm_mulhi_epu16(pairs, joint.tenths);
+        return _mm_sub_epi16(_mm_slli_epi16(pairs, 8), _mm_mullo_epi16(tens, joint.factor));
     }
 };
 
