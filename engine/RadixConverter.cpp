@@ -2,9 +2,12 @@
 
 #include "HugePages.h"
 #include "OverwrittenString.h"
+#include "RefilledString.h"
 
-#include <engine/BlockNumberReader.h>
+#include <engine/ChunkCut.h>
+#include <engine/ChunkTokenizer.h>
 #include <engine/DelimiterTable.h>
+#include <engine/TailNumberReader.h>
 #include <engine/ValueText.h>
 
 #include <boost/tokenizer.hpp>
@@ -17,20 +20,46 @@ namespace {
 constexpr std::size_t initialCapacity = 2048;
 constexpr std::size_t rebuildCapacity = 1024;
 
-using Tokens = boost::tokenizer<DelimiterTable, const char*, std::string_view>;
+using Tokens = boost::tokenizer<ChunkTokenizer, const char*, std::string_view>;
 
 // Appends one value per token. When the list is full, the tokens still to
-// come are counted and room is made for exactly them, so the list grows at
-// most once per rebuild and never to more than it needs.
+// come are counted in the source and room is made for exactly them, so the
+// list grows at most once per rebuild and never to more than it needs.
 template <unsigned Base>
-void appendValues(const Tokens& tokens, const DelimiterTable& table, const char* textEnd, ValueList& values)
+void appendValues(const Tokens& tokens, const DelimiterMask& mask, const char* text, const char* source,
+                  const char* textEnd, ValueList& values)
 {
     for (std::string_view token : tokens) {
         if (values.size() == values.capacity()) {
-            values.reserve(values.size() + 1 + table.countTokens(token.data() + token.size(), textEnd));
+            const auto rest = static_cast<std::size_t>(token.data() + token.size() - text);
+            const auto size = static_cast<std::size_t>(textEnd - text);
+            const std::size_t coming = DelimiterTable(mask).countTokens(source + rest, source + size);
+            values.reserve(values.size() + 1 + coming);
             adviseHugePages(values.data(), values.capacity() * sizeof(std::uint32_t));
         }
-        values.push_back(readToken<Base>(token, textEnd).value);
+        values.push_back(readTokenIn<Base>(token, text, textEnd).value);
+    }
+}
+
+// Reads the values of the text from begin to end into values, after filling
+// the text from source as it goes, unless source is begin.
+void rebuild(ValueList& values, RadixKind kind, const std::string& delimiters, const char* source, char* begin,
+             char* end)
+{
+    const DelimiterMask mask(delimiters);
+    const chunkcut::DelimiterSet set(mask);
+    const chunkcut::Cut cut = chunkcut::best();
+    const Tokens tokens = source == begin ? Tokens(begin, end, ChunkTokenizer(set, cut))
+                                          : Tokens(begin, end, ChunkTokenizer(set, cut, source, begin));
+
+    values.clear();
+    values.reserve(rebuildCapacity);
+
+    switch (radixBase(kind)) {
+    case 2: appendValues<2>(tokens, mask, begin, source, end, values); break;
+    case 16: appendValues<16>(tokens, mask, begin, source, end, values); break;
+    case 8: appendValues<8>(tokens, mask, begin, source, end, values); break;
+    default: appendValues<10>(tokens, mask, begin, source, end, values); break;
     }
 }
 
@@ -50,8 +79,11 @@ void RadixConverter::parse(const std::string& text, RadixKind kind, const std::s
         m_input.reserve(text.size());
         adviseHugePages(m_input.data(), text.size());
     }
-    m_input = text;
-    rebuildValues();
+    // The text is copied as it is cut, while each chunk is in the cache.
+    const char* const source = text.data();
+    refillString(m_input, text.size(), [&](char* data) {
+        rebuild(m_values, m_kind, m_delimiters, source, data, data + text.size());
+    });
 }
 
 void RadixConverter::parseStream(std::istream& input, RadixKind kind, const std::string& delimiters)
@@ -86,21 +118,8 @@ std::string RadixConverter::formatBin(const std::string& separator) { return for
 
 void RadixConverter::rebuildValues()
 {
-    const char* const begin = m_input.data();
-    const char* const end = begin + m_input.size();
-    const DelimiterMask mask(m_delimiters);
-    const DelimiterTable table(mask);
-    const Tokens tokens(begin, end, table);
-
-    m_values.clear();
-    m_values.reserve(rebuildCapacity);
-
-    switch (radixBase(m_kind)) {
-    case 2: appendValues<2>(tokens, table, end, m_values); break;
-    case 16: appendValues<16>(tokens, table, end, m_values); break;
-    case 8: appendValues<8>(tokens, table, end, m_values); break;
-    default: appendValues<10>(tokens, table, end, m_values); break;
-    }
+    char* const begin = m_input.data();
+    rebuild(m_values, m_kind, m_delimiters, begin, begin, begin + m_input.size());
 }
 
 std::string RadixConverter::buildText(RadixKind kind) const

@@ -1,0 +1,177 @@
+#include <engine/ChunkCut.h>
+#include <engine/ChunkTokenizer.h>
+
+#include <boost/tokenizer.hpp>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using chunkcut::chunkBytes;
+
+std::vector<std::string> charSeparatorTokens(const std::string& text, const std::string& delimiters)
+{
+    const boost::char_separator<char> separator(delimiters.c_str(), "", boost::drop_empty_tokens);
+    const boost::tokenizer<boost::char_separator<char>> tokens(text, separator);
+    return { tokens.begin(), tokens.end() };
+}
+
+// The tokens of text as ChunkTokenizer cuts them with cut; with copying, the
+// walk fills a text of the same size from the original first.
+std::vector<std::string> chunkTokens(const std::string& text, const DelimiterMask& mask, chunkcut::Cut cut,
+                                     bool copying)
+{
+    const chunkcut::DelimiterSet set(mask);
+    std::string filled(text.size(), '\x7f');
+    const char* begin = copying ? filled.data() : text.data();
+    const ChunkTokenizer function = copying ? ChunkTokenizer(set, cut, text.data(), filled.data())
+                                            : ChunkTokenizer(set, cut);
+    const boost::tokenizer<ChunkTokenizer, const char*, std::string_view> tokens(begin, begin + text.size(), function);
+    std::vector<std::string> result;
+    for (std::string_view token : tokens)
+        result.emplace_back(token);
+    if (copying) {
+        EXPECT_EQ(filled, text) << "the walk must leave the whole text copied";
+    }
+    return result;
+}
+
+// Texts of a few bytes to a few chunks: mostly short tokens and runs of
+// delimiters, now and then a run of one byte long enough to cross blocks of
+// 64 bytes or a whole chunk, so tokens and runs start and end at every kind
+// of edge.
+std::string randomText(std::mt19937& random, const std::string& favoured)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string text;
+    const std::size_t parts = random() % 3 == 0 ? random() % 40 : random() % 1200;
+    for (std::size_t i = 0; i < parts; ++i) {
+        const char c = random() % 2 == 0 ? favoured[random() % favoured.size()] : static_cast<char>(byte(random));
+        const std::size_t shape = random() % 64;
+        const std::size_t length = shape == 0 ? random() % (2 * chunkBytes + 100) : shape < 4 ? random() % 130 : 1;
+        text.append(length, c);
+    }
+    return text;
+}
+
+std::string randomSet(std::mt19937& random, const std::string& favoured)
+{
+    std::string set;
+    const std::size_t size = random() % 4 == 0 ? random() % 40 : random() % 6;
+    for (std::size_t i = 0; i < size; ++i)
+        set.push_back(random() % 2 == 0 ? favoured[random() % favoured.size()] : static_cast<char>(random()));
+    return set;
+}
+
+// Every cut this processor runs, with and without copying, against
+// char_separator: sets of every size (compared one by one and looked up),
+// with bytes from 0x80 on, and sets that a NUL ends.
+TEST(ChunkTokenizerTest, EveryCutYieldsTheTokensOfCharSeparator)
+{
+    std::mt19937 random(2024u);
+    const std::string interesting("\0\x80\xff\x7f h,;:H\n0x1", 15);
+    for (int round = 0; round < 600; ++round) {
+        const std::string delimiters = randomSet(random, interesting);
+        const std::string text = randomText(random, delimiters + interesting);
+        const std::vector<std::string> expected = charSeparatorTokens(text, delimiters);
+        const DelimiterMask mask(delimiters);
+        for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+            for (const bool copying : { false, true }) {
+                ASSERT_EQ(chunkTokens(text, mask, cut.cut, copying), expected)
+                    << cut.name << (copying ? " copying" : "") << " round " << round << " size " << text.size();
+            }
+        }
+    }
+}
+
+// Where NUL is a delimiter like any other byte, as TokenScanner may have it.
+TEST(ChunkTokenizerTest, NulCanBeADelimiter)
+{
+    const std::string text = std::string("12\0" "34", 5) + std::string(2 * chunkBytes, '\0') + "5";
+    const DelimiterMask mask(std::string_view("\0", 1), NulInSet::IsADelimiter);
+    for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+        EXPECT_EQ(chunkTokens(text, mask, cut.cut, true), (std::vector<std::string> { "12", "34", "5" })) << cut.name;
+    }
+}
+
+// Tokens that end exactly at a chunk's last byte, or start at its first, and
+// one that spans chunks, for every cut.
+TEST(ChunkTokenizerTest, TokensAtAndAcrossChunkEdges)
+{
+    const std::string filler(chunkBytes - 2, ',');
+    const std::string text = filler + "12" + "," + std::string(chunkBytes - 1, ',') + "3" + std::string(3 * chunkBytes, '4');
+    const std::vector<std::string> expected { "12", "3" + std::string(3 * chunkBytes, '4') };
+    const DelimiterMask mask(",");
+    for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+        EXPECT_EQ(chunkTokens(text, mask, cut.cut, false), expected) << cut.name;
+        EXPECT_EQ(chunkTokens(std::string(chunkBytes, 'x'), mask, cut.cut, true),
+                  std::vector<std::string> { std::string(chunkBytes, 'x') })
+            << cut.name;
+    }
+}
+
+TEST(ChunkTokenizerTest, CalledFromAnyPositionCutsFromThere)
+{
+    const std::string text = "12,345,,6789," + std::string(chunkBytes + 70, '5') + ",1";
+    const DelimiterMask mask(",");
+    const chunkcut::DelimiterSet set(mask);
+    for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+        ChunkTokenizer function(set, cut.cut);
+        std::string_view token;
+        const char* next = text.data();
+        ASSERT_TRUE(function(next, text.data() + text.size(), token));
+        EXPECT_EQ(token, "12");
+        for (std::size_t position = 0; position <= text.size(); position += 7) {
+            next = text.data() + position;
+            const std::vector<std::string> expected = charSeparatorTokens(text.substr(position), ",");
+            const bool found = function(next, text.data() + text.size(), token);
+            ASSERT_EQ(found, !expected.empty()) << cut.name << " position " << position;
+            if (found) {
+                EXPECT_EQ(token, expected.front()) << cut.name << " position " << position;
+            }
+        }
+    }
+}
+
+// The cuts' edges themselves, chunk by chunk with the state carried between
+// chunks, against the bytes' own classes; the copy is the chunk.
+TEST(ChunkTokenizerTest, EveryCutListsTheSameEdgesAndCopies)
+{
+    std::mt19937 random(7u);
+    const std::string interesting("\0\x80\xff\x7f ,;", 7);
+    for (int round = 0; round < 300; ++round) {
+        const std::string delimiters = randomSet(random, interesting);
+        const std::string text = randomText(random, delimiters + interesting);
+        const DelimiterMask mask(delimiters);
+        const chunkcut::DelimiterSet set(mask);
+        std::vector<std::size_t> expected;
+        bool inToken = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool tokenByte = !mask.isDelimiter(text[i]);
+            if (tokenByte != inToken)
+                expected.push_back(i);
+            inToken = tokenByte;
+        }
+        for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+            std::vector<std::size_t> edges;
+            std::string copy(text.size(), '\0');
+            std::uint64_t carry = 0;
+            chunkcut::EdgeList list;
+            for (std::size_t offset = 0; offset < text.size(); offset += chunkBytes) {
+                const std::size_t size = std::min(chunkBytes, text.size() - offset);
+                const std::size_t count = cut.cut(set, text.data() + offset, copy.data() + offset, size, carry, list.data());
+                for (std::size_t i = 0; i < count; ++i)
+                    edges.push_back(offset + list[i]);
+                ASSERT_EQ(carry, static_cast<std::uint64_t>(!mask.isDelimiter(text[offset + size - 1]))) << cut.name;
+            }
+            ASSERT_EQ(edges, expected) << cut.name << " round " << round;
+            ASSERT_EQ(copy, text) << cut.name << " round " << round;
+        }
+    }
+}
+
+} // namespace
