@@ -1,8 +1,11 @@
 // The stages of a drop on the dialog's edit view, each timed on its own, in
 // the order a drop takes them: the file read, the conversion (parse and
 // format), handing the converted text to the edit control (which indexes
-// its lines), and the first complete paint. The argument is the file's size
-// in megabytes; each stage's counter is its mean time in milliseconds.
+// its lines), and the first complete paint. Apart from the drop, the time
+// that showing the conversion again takes, as a switch of the target base
+// does: the values are written again, not read again, so that the parse
+// takes the conversion's time less this one. The argument is the file's
+// size in megabytes; each counter is a mean time in milliseconds.
 
 #include "EditHost.h"
 #include "SampleFile.h"
@@ -38,6 +41,7 @@ void dropStages(benchmark::State& state)
     double convert = 0;
     double show = 0;
     double paint = 0;
+    double again = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         const Clock::time_point first = start;
@@ -53,12 +57,15 @@ void dropStages(benchmark::State& state)
         paint += lap(start);
         state.SetIterationTime(std::chrono::duration<double>(start - first).count());
         DeleteObject(picture);
+        edit.ShowConverted();
+        again += lap(start);
     }
     const auto mean = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
     state.counters["read_ms"] = mean(read);
     state.counters["convert_ms"] = mean(convert);
     state.counters["show_ms"] = mean(show);
     state.counters["paint_ms"] = mean(paint);
+    state.counters["shown_again_ms"] = mean(again);
     host.DestroyWindow();
 }
 
