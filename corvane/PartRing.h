@@ -46,6 +46,17 @@ struct Part {
 
     std::unique_ptr<char[]> buffer;
     std::size_t capacity = 0;
+
+    void clearResults()
+    {
+        fault = nullptr;
+        out.clear();
+        reports.clear();
+        tokens = 0;
+        reported = 0;
+        stopped = false;
+        stoppedByLast = false;
+    }
 };
 
 // A fixed ring of parts passed from one reader through the workers to one

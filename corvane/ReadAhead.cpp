@@ -61,65 +61,36 @@ bool ReadAhead::readInput(std::size_t input)
 bool ReadAhead::readParts(std::size_t input, ByteSource& source)
 {
     m_lines = {};
-    std::uint64_t offset = 0;       // of the first byte not yet in a part
-    std::string_view carried;       // the unfinished token at the end of the last part's buffer
-    bool inToken = false;           // the pieces before began a token that goes on here
+    std::uint64_t offset = 0; // of the first byte not yet in a part
+    std::string_view carried; // the unfinished token at the end of the last part's buffer
+    bool inToken = false;     // the pieces before began a token that goes on here
     int error = 0;
     for (;;) {
         Part* const part = m_ring->acquire();
         if (part == nullptr)
             return false;
-        if (part->capacity < m_partSize) {
-            part->buffer.reset();
-            part->capacity = 0;
-            part->buffer = std::make_unique_for_overwrite<char[]>(m_partSize);
-            part->capacity = m_partSize;
-        }
+        const Filled filled = fill(source, *part, carried, error);
+        if (filled.end && filled.size == 0)
+            break;
         char* const data = part->buffer.get();
-        // The writer is not done with the last part, so its buffer still holds the token.
-        if (!carried.empty())
-            std::memcpy(data, carried.data(), carried.size());
-        std::size_t size = carried.size();
-        bool end = false;
-        bool delimited = false;
-        // Reads on until a delimiter comes or the buffer is full, as a pipe may give a few bytes at a time.
-        while (!delimited && size < part->capacity) {
-            const std::size_t n = readInto(source, *part, size, error);
-            if (n == 0) {
-                end = true;
-                break;
-            }
-            const char* const fresh = data + size;
-            size += n;
-            delimited = std::any_of(fresh, static_cast<const char*>(data + size),
-                                    [this](char c) { return m_delimiter[static_cast<unsigned char>(c)]; });
-        }
         // The part ends after its last delimiter, or with the input; without either it is a piece.
-        std::size_t cut = size;
-        if (!end) {
-            cut = delimited ? size : 0;
+        std::size_t cut = filled.size;
+        if (!filled.end) {
+            cut = filled.delimited ? filled.size : 0;
             while (cut > 0 && !m_delimiter[static_cast<unsigned char>(data[cut - 1])])
                 --cut;
         }
-        if (end && size == 0)
-            break;
+        part->clearResults();
         part->input = input;
         part->tail = {};
         part->atEnd = false;
-        part->out.clear();
-        part->reports.clear();
-        part->tokens = 0;
-        part->reported = 0;
-        part->stopped = false;
-        part->stoppedByLast = false;
         if (cut == 0) {
-            // No delimiter in a full buffer: a piece of a token longer than a part.
             part->kind = Part::Kind::Piece;
-            part->text = std::string_view(data, size);
+            part->text = std::string_view(data, filled.size);
             part->start = startAt(offset);
-            count(data, size, offset);
+            count(data, filled.size, offset);
             inToken = true;
-            cut = size;
+            cut = filled.size;
         } else {
             std::size_t tailSize = 0;
             if (inToken) {
@@ -131,19 +102,48 @@ bool ReadAhead::readParts(std::size_t input, ByteSource& source)
             part->tail = std::string_view(data, tailSize);
             part->text = std::string_view(data + tailSize, cut - tailSize);
             part->start = startAt(offset + tailSize);
-            part->atEnd = end;
+            part->atEnd = filled.end;
             count(data + tailSize, cut - tailSize, offset + tailSize);
             inToken = false;
         }
         offset += cut;
         part->done = offset;
-        part->fault = nullptr;
-        carried = std::string_view(data + cut, size - cut);
+        carried = std::string_view(data + cut, filled.size - cut);
         m_ring->publish(part->kind == Part::Kind::Text && !part->text.empty());
-        if (end)
+        if (filled.end)
             break;
     }
     return publishEnd(input, error, nullptr);
+}
+
+// Fills the part's buffer: the carried bytes, then what the source gives
+// until a delimiter comes, the buffer is full or the input ends; a pipe may
+// give a few bytes at a time.
+ReadAhead::Filled ReadAhead::fill(ByteSource& source, Part& part, std::string_view carried, int& error)
+{
+    if (part.capacity < m_partSize) {
+        part.buffer.reset();
+        part.capacity = 0;
+        part.buffer = std::make_unique_for_overwrite<char[]>(m_partSize);
+        part.capacity = m_partSize;
+    }
+    // Only this thread writes to the buffers, so the last part's still holds the carried bytes.
+    char* const data = part.buffer.get();
+    if (!carried.empty())
+        std::memcpy(data, carried.data(), carried.size());
+    Filled filled { carried.size(), false, false };
+    while (!filled.delimited && filled.size < part.capacity) {
+        const std::size_t n = readInto(source, part, filled.size, error);
+        if (n == 0) {
+            filled.end = true;
+            break;
+        }
+        const char* const fresh = data + filled.size;
+        filled.size += n;
+        filled.delimited = std::any_of(fresh, static_cast<const char*>(data + filled.size),
+                                       [this](char c) { return m_delimiter[static_cast<unsigned char>(c)]; });
+    }
+    return filled;
 }
 
 // Reads into the part's buffer from from on; 0 at the end, and on a failed read, whose error it keeps.

@@ -33,8 +33,15 @@ private:
         std::uint64_t lineStart = 0;
     };
 
+    struct Filled {
+        std::size_t size; // of the bytes in the buffer
+        bool end;         // the input ended, or a read failed
+        bool delimited;   // the bytes read hold a delimiter
+    };
+
     bool readInput(std::size_t input);
     bool readParts(std::size_t input, ByteSource& source);
+    Filled fill(ByteSource& source, Part& part, std::string_view carried, int& error);
     std::size_t readInto(ByteSource& source, Part& part, std::size_t from, int& error);
     void count(const char* data, std::size_t size, std::uint64_t offset);
     PartStart startAt(std::uint64_t offset) const { return { offset, m_lines.line, m_lines.lineStart }; }
