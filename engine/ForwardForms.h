@@ -1,10 +1,11 @@
 #pragma once
 
 // The forms of a 32-bit value written from their first character on, with
-// SSE2 alone, for ForwardJoin.h's loop: each kernel left-aligns the digits
-// of a value in a fixed field and stores the whole field, so the characters
-// after the form are digits or zeros that the separator, or the next form,
-// overwrites. None of them stores a separator itself (separatorRoom 0).
+// SSE2 alone, for ForwardJoin.h's loop, and the helpers that the SSSE3
+// kernels share: each kernel here left-aligns the digits of a value in a
+// fixed field and stores the whole field, so the characters after the form
+// are digits or zeros that the separator, or the next form, overwrites. None
+// of them stores a separator itself (separatorRoom 0).
 
 #include "ValueForms.h"
 
@@ -76,15 +77,6 @@ inline __m128i digitsOfQuads(__m128i quads)
     return _mm_packus_epi16(_mm_sub_epi16(quotients, tens), _mm_setzero_si128());
 }
 
-// The eight decimal digits of n below 10^8, as digitsOfQuads has them.
-inline __m128i eightDigits(std::uint32_t n)
-{
-    const std::uint32_t high = n / 10000;
-    const std::uint32_t low = n - high * 10000;
-    const std::uint64_t halves = std::uint64_t { high * 0x40004u } | std::uint64_t { low * 0x40004u } << 32;
-    return digitsOfQuads(_mm_shuffle_epi32(_mm_cvtsi64_si128(static_cast<long long>(halves)), 0x50));
-}
-
 // The two digits of n below 100 as a 16-bit lane, the first in its low byte.
 inline short digitPair(std::uint32_t n)
 {
@@ -101,30 +93,6 @@ inline void store16(char* p, __m128i bytes)
 // Nothing of a separator is stored with the form.
 struct NoJoint {
     explicit NoJoint(std::string_view) { }
-};
-
-// Decimal: the value times the power of ten that gives it ten digits, so its
-// own digits come first, then zeros.
-struct DecimalSse2 {
-    static constexpr RadixKind kind = Dec;
-    static constexpr std::ptrdiff_t storeBytes = 16;
-    static constexpr std::ptrdiff_t maxLength = 10;
-    static constexpr std::size_t separatorRoom = 0;
-    using Joint = NoJoint;
-
-    static std::size_t put(char* p, std::uint32_t value, const Joint&)
-    {
-        static constexpr std::array<std::uint64_t, 11> widening = {
-            0, 1000000000, 100000000, 10000000, 1000000, 100000, 10000, 1000, 100, 10, 1,
-        };
-        const std::size_t length = decimalLength(value);
-        const std::uint64_t wide = value * widening[length];
-        const auto high = static_cast<std::uint32_t>(wide / 100000000);
-        const auto low = static_cast<std::uint32_t>(wide - std::uint64_t { high } * 100000000);
-        const __m128i digits = _mm_add_epi8(eightDigits(low), _mm_set1_epi8('0'));
-        store16(p, _mm_insert_epi16(_mm_slli_si128(digits, 2), digitPair(high), 0));
-        return length;
-    }
 };
 
 // The number of hexadecimal digits, or 0 for the value 0, by bit width.
@@ -162,29 +130,6 @@ inline unsigned octalDigitCount(unsigned width)
 {
     return (width + 2) / 3;
 }
-
-// Octal: the value shifted up by whole digits so that its first digit is the
-// second of twelve, behind a zero, the form's leading 0; three digits at a
-// time from the table.
-struct OctalSse2 {
-    static constexpr RadixKind kind = Oct;
-    static constexpr std::ptrdiff_t storeBytes = 14;
-    static constexpr std::ptrdiff_t maxLength = 12;
-    static constexpr std::size_t separatorRoom = 0;
-    using Joint = NoJoint;
-
-    static std::size_t put(char* p, std::uint32_t value, const Joint&)
-    {
-        const unsigned count = octalDigitCount(bitWidth(value));
-        const std::uint64_t shifted = std::uint64_t { value } << (3 * (11 - count));
-        const auto& triples = forms::octalTriples;
-        const std::uint64_t front = triples[(shifted >> 27) & 0x1FFu] | std::uint64_t { triples[(shifted >> 18) & 0x1FFu] } << 24;
-        const std::uint64_t back = triples[(shifted >> 9) & 0x1FFu] | std::uint64_t { triples[shifted & 0x1FFu] } << 24;
-        std::memcpy(p, &front, 8);
-        std::memcpy(p + 6, &back, 8);
-        return 1 + count;
-    }
-};
 
 // Binary: each byte of the value spread over eight bytes, each of which keeps its own bit.
 struct BinarySse2 {
