@@ -1,10 +1,14 @@
 #include "CommandLine.h"
 #include "ParallelConversion.h"
+#include "Program.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -172,6 +176,58 @@ TEST(ParallelTest, AFailedWriteEndsTheRun)
         EXPECT_EQ(run.out, whole.substr(0, room));
         EXPECT_EQ(run.err, "corvane: write error: Broken pipe\n");
     }
+}
+
+// Standard input as a pipe whose writer stays: the text, then reads that wait until it is closed.
+class OpenPipe : public ByteSource {
+public:
+    explicit OpenPipe(std::string_view text) : m_text(text) { }
+
+    std::size_t read(char* data, std::size_t size) override
+    {
+        std::unique_lock lock(m_mutex);
+        m_closedOrRead.wait(lock, [this] { return !m_text.empty() || m_closed; });
+        const std::size_t n = std::min(size, m_text.size());
+        m_text.copy(data, n);
+        m_text.remove_prefix(n);
+        return n;
+    }
+
+    bool mayWait() const override { return true; }
+
+    void close()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_closedOrRead.notify_all();
+    }
+
+private:
+    std::string_view m_text;
+    std::mutex m_mutex;
+    std::condition_variable m_closedOrRead;
+    bool m_closed = false;
+};
+
+class Sink : public ByteSink {
+public:
+    void write(std::string_view bytes) override { text += bytes; }
+    std::string text;
+};
+
+// A report that stops the run ends it at once, though the reader waits for
+// more of a pipe; the reader ends on its own once the pipe is closed.
+TEST(ParallelTest, AStopDoesNotWaitForAPipe)
+{
+    // Never destroyed, so that it outlives the reader, which may still be in a read.
+    static OpenPipe* const pipe = new OpenPipe("1 zz 2\n");
+    Sink out;
+    Sink err;
+    ProgramStreams streams { *pipe, out, err };
+    EXPECT_EQ(runProgram({ "--jobs=2", "--invalid=abort" }, streams), 1);
+    EXPECT_EQ(out.text, "1\n");
+    EXPECT_EQ(err.text, "<stdin>:1:3: no digits: zz\ncorvane: 1 of 2 tokens reported\n");
+    pipe->close();
 }
 
 // By default there is one worker for each processor that the process may run on, not for each of the machine's.
