@@ -10,7 +10,13 @@
 
 // Everything here runs only where the processor has AVX2 and BMI2, and with
 // them the bit instructions of BMI1 and POPCNT, which every such processor has.
+// GCC would gather the edge writer's stores into vector inserts, which cost
+// more than the stores.
+#if defined(__clang__)
+#define CORVANE_AVX2 gnu::target("avx2,bmi,bmi2,popcnt,lzcnt")
+#else
 #define CORVANE_AVX2 gnu::target("avx2,bmi,bmi2,popcnt,lzcnt"), gnu::optimize("no-tree-slp-vectorize")
+#endif
 
 namespace chunkcut {
 
