@@ -2,7 +2,7 @@
 
 #include "Escapes.h"
 #include "OptionParser.h"
-#include "ParallelConversion.h"
+#include "Processors.h"
 
 #include <engine/TokenScanner.h>
 

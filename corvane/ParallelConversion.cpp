@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <new>
-#include <system_error>
-
-#include <sched.h>
 
 namespace {
 
@@ -20,15 +17,6 @@ constexpr std::size_t maxPartSize = 1u << 20;
 constexpr std::size_t partsPerWorker = 3;
 
 } // namespace
-
-unsigned availableProcessors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) != 0)
-        return std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-}
 
 std::size_t ParallelConversion::partSizeFor(const Settings& settings)
 {

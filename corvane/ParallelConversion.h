@@ -15,9 +15,6 @@
 #include <thread>
 #include <vector>
 
-// The processors this process may run on.
-unsigned availableProcessors();
-
 // Converts the settings' inputs as Conversion does them one after the other,
 // with the same output, reports and places, on several threads: one reads
 // the inputs ahead into parts of whole tokens (ReadAhead), settings.jobs

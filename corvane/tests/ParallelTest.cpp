@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "ParallelConversion.h"
+#include "Processors.h"
 #include "Program.h"
 #include "ProgramRun.h"
 
