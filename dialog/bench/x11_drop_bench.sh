@@ -22,7 +22,7 @@ demos=("$@")
 
 # Hexadecimal values separated by ", ", with a line end after every eighth.
 file="$work/values.txt"
-mawk -v bytes=$(( megabytes << 20 )) 'BEGIN {
+awk -v bytes=$(( megabytes << 20 )) 'BEGIN {
   value = 4196278188; size = 0
   for (i = 1; size < bytes; ++i) {
     separator = i % 8 == 0 ? "\n" : ", "
