@@ -35,7 +35,7 @@ namespace {
 //                  anything up to storeBytes; returns the form's length
 //   putTwo(p, v, j, n), if the kernel has it, does the same for v[0] and
 //                  v[1], where n is the separator's length, and returns
-//                  where the text goes on
+//                  where the text goes on; putFour for v[0] to v[3]
 //
 // The values are written from the first to the last. Whatever a store puts
 // after a form and its separator lands where the next form goes and is
@@ -66,6 +66,9 @@ CORVANE_WRITER_TARGET void joinForward(char* out, char* end, const std::vector<s
     if (separator.size() <= Kernel::separatorRoom) {
         const typename Kernel::Joint joint(separator);
         for (const std::uint32_t* stop; (stop = runEnd(v, last, p, end, step, Kernel::storeBytes)) != v;) {
+            if constexpr (requires { Kernel::putFour(p, v, joint, separator.size()); })
+                for (; stop - v >= 4; v += 4)
+                    p = Kernel::putFour(p, v, joint, separator.size());
             if constexpr (requires { Kernel::putTwo(p, v, joint, separator.size()); })
                 for (; stop - v >= 2; v += 2)
                     p = Kernel::putTwo(p, v, joint, separator.size());

@@ -15,9 +15,11 @@ bool available(Writer writer)
 #if defined(CORVANE_ENGINE_SSE2)
     case Writer::Sse2: return true;
     case Writer::Ssse3: return cpu::hasSsse3();
+    case Writer::Avx2: return cpu::hasAvx2Bmi2();
 #else
     case Writer::Sse2:
-    case Writer::Ssse3: break;
+    case Writer::Ssse3:
+    case Writer::Avx2: break;
 #endif
     }
     return false;
@@ -25,8 +27,9 @@ bool available(Writer writer)
 
 Writer best()
 {
-    if (available(Writer::Ssse3))
-        return Writer::Ssse3;
+    for (const Writer writer : { Writer::Avx2, Writer::Ssse3 })
+        if (available(writer))
+            return writer;
     return available(Writer::Sse2) ? Writer::Sse2 : Writer::Plain;
 }
 
@@ -40,6 +43,7 @@ void write(Writer writer, char* out, char* end, const std::vector<std::uint32_t>
     switch (writer) {
     case Writer::Sse2: return writeSse2(out, end, values, kind, separator);
     case Writer::Ssse3: return writeSsse3(out, end, values, kind, separator);
+    case Writer::Avx2: return writeAvx2(out, end, values, kind, separator);
     case Writer::Plain: break;
     }
     writePlain(out, end, values, kind, separator);

@@ -10,7 +10,7 @@
 // all of which write the same text as valuetext::writeJoined: the plain one
 // (from the last value to the first, with word tables or by division), and
 // on x86-64 ones that write from the first value to the last with SSE2
-// alone, or with SSSE3's byte shuffle. writeJoined takes the best that the
+// alone, with SSSE3's byte shuffle, or with AVX2's wider registers. writeJoined takes the best that the
 // processor runs, chosen once per call.
 namespace valuetext::joined {
 
@@ -18,6 +18,7 @@ enum class Writer {
     Plain,
     Sse2,
     Ssse3,
+    Avx2,
 };
 
 // Whether this build has the writer and the processor runs it.
@@ -35,6 +36,7 @@ void write(Writer writer, char* out, char* end, const std::vector<std::uint32_t>
 void writePlain(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
 void writeSse2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
 void writeSsse3(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
+void writeAvx2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
 
 // Writes the forms of [first, stop) from out on, exactly up to end, each but
 // the last followed by separator: the end of a text that the fast writers

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(values.data(), data + 2 + separatorLength, 4 * values.size());
 
     const std::string plain = written(Writer::Plain, values, kind, separator);
-    for (const Writer writer : { Writer::Sse2, Writer::Ssse3 })
+    for (const Writer writer : { Writer::Sse2, Writer::Ssse3, Writer::Avx2 })
         if (valuetext::joined::available(writer))
             check(written(writer, values, kind, separator) == plain);
     return 0;

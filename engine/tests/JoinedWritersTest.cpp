@@ -158,12 +158,13 @@ std::string writerName(const testing::TestParamInfo<Writer>& writer)
     switch (writer.param) {
     case Writer::Sse2: return "Sse2";
     case Writer::Ssse3: return "Ssse3";
+    case Writer::Avx2: return "Avx2";
     case Writer::Plain: break;
     }
     return "Plain";
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, JoinedWritersTest, testing::Values(Writer::Plain, Writer::Sse2, Writer::Ssse3),
+INSTANTIATE_TEST_SUITE_P(Writers, JoinedWritersTest, testing::Values(Writer::Plain, Writer::Sse2, Writer::Ssse3, Writer::Avx2),
                          writerName);
 
 } // namespace
