@@ -47,22 +47,23 @@ std::size_t joinedLengthIn(const std::vector<Value>& values, std::size_t separat
 }
 
 #if defined(CORVANE_ENGINE_SSE2)
-// Decimal lengths four values at a time: one digit, plus one for each power
-// of ten from 10 to 10^9 that a value reaches. SSE2 compares only signed
-// numbers, so values and bounds are both offset by 2^31.
-template <>
-std::size_t joinedLengthIn<DecForm<>, std::uint32_t>(const std::vector<std::uint32_t>& values, std::size_t separatorLength)
+// Lengths four values at a time, for forms whose length is one plus the
+// number of bounds that a value exceeds. SSE2 compares only signed numbers,
+// so values and bounds are both offset by 2^31.
+template <typename Form, std::size_t N>
+std::size_t countedLength(const std::vector<std::uint32_t>& values, std::size_t separatorLength,
+                          const std::array<std::uint32_t, N>& limits)
 {
     const __m128i offset = _mm_set1_epi32(static_cast<int>(0x80000000u));
-    __m128i bounds[9];
-    for (std::size_t k = 1; k < powersOfTen.size(); ++k)
-        bounds[k - 1] = _mm_set1_epi32(static_cast<int>((powersOfTen[k] - 1) ^ 0x80000000u));
+    __m128i bounds[N];
+    for (std::size_t k = 0; k < N; ++k)
+        bounds[k] = _mm_set1_epi32(static_cast<int>(limits[k] ^ 0x80000000u));
 
     std::size_t size = (separatorLength + 1) * values.size() - separatorLength;
     const std::uint32_t* p = values.data();
     const std::uint32_t* const end = p + values.size();
     while (end - p >= 4) {
-        // Each lane gains at most 9 per step; flushing every 2^24 steps keeps it in range.
+        // Each lane gains at most N per step; flushing every 2^24 steps keeps it in range.
         const std::uint32_t* const stop = p + std::min<std::ptrdiff_t>((end - p) & ~std::ptrdiff_t { 3 }, 4 << 24);
         __m128i extra = _mm_setzero_si128();
         for (; p != stop; p += 4) {
@@ -75,8 +76,53 @@ std::size_t joinedLengthIn<DecForm<>, std::uint32_t>(const std::vector<std::uint
         size += std::size_t { lanes[0] } + lanes[1] + lanes[2] + lanes[3];
     }
     for (; p != end; ++p)
-        size += DecForm<>::length(*p) - 1;
+        size += Form::length(*p) - 1;
     return size;
+}
+
+// The largest value of each length but the longest, base^k - 1 for k from 1.
+template <std::size_t N>
+constexpr std::array<std::uint32_t, N> largestOfEachLength(std::uint32_t base)
+{
+    std::array<std::uint32_t, N> largest {};
+    std::uint64_t power = base;
+    for (std::size_t k = 0; k < N; ++k, power *= base)
+        largest[k] = static_cast<std::uint32_t>(power - 1);
+    return largest;
+}
+
+// Decimal: one digit, plus one for each power of ten from 10 to 10^9 that a value reaches.
+template <>
+std::size_t joinedLengthIn<DecForm<>, std::uint32_t>(const std::vector<std::uint32_t>& values, std::size_t separatorLength)
+{
+    static constexpr auto bounds = largestOfEachLength<9>(10);
+    return countedLength<DecForm<>>(values, separatorLength, bounds);
+}
+
+// Hexadecimal: 0, plus two for 0x above 0, and one for each power of 16 reached.
+template <>
+std::size_t joinedLengthIn<HexForm<>, std::uint32_t>(const std::vector<std::uint32_t>& values, std::size_t separatorLength)
+{
+    static constexpr std::array<std::uint32_t, 9> bounds = [] {
+        const auto powers = largestOfEachLength<7>(16);
+        std::array<std::uint32_t, 9> all = { 0, 0 };
+        std::copy(powers.begin(), powers.end(), all.begin() + 2);
+        return all;
+    }();
+    return countedLength<HexForm<>>(values, separatorLength, bounds);
+}
+
+// Octal: 0, plus one for the first digit after it above 0, and one for each power of 8 reached.
+template <>
+std::size_t joinedLengthIn<OctForm<>, std::uint32_t>(const std::vector<std::uint32_t>& values, std::size_t separatorLength)
+{
+    static constexpr std::array<std::uint32_t, 11> bounds = [] {
+        const auto powers = largestOfEachLength<10>(8);
+        std::array<std::uint32_t, 11> all = { 0 };
+        std::copy(powers.begin(), powers.end(), all.begin() + 1);
+        return all;
+    }();
+    return countedLength<OctForm<>>(values, separatorLength, bounds);
 }
 #endif
 
