@@ -6,11 +6,13 @@
 #include "NaiveConverter.h"
 
 #include <engine/RadixConverter.h>
+#include <engine/ValueText.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,21 @@ void BM_Format(benchmark::State& state)
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    labelKind(state);
+}
+
+// The writing alone, into a buffer that the first round has paged in: what
+// format costs beyond getting a fresh string and measuring the text.
+void BM_WriteJoined(benchmark::State& state)
+{
+    const ValueList& values = benchtexts::values();
+    const std::size_t size = valuetext::joinedLength(values, kindOf(state), 2);
+    std::vector<char> buffer(size);
+    for (auto _ : state) {
+        valuetext::writeJoined(buffer.data(), buffer.data() + size, values, kindOf(state), "; ");
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
     labelKind(state);
 }
 
@@ -116,6 +133,7 @@ void allKinds(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_Parse)->Apply(allKinds);
 BENCHMARK(BM_NaiveParse)->Apply(allKinds);
 BENCHMARK(BM_Format)->Apply(allKinds);
+BENCHMARK(BM_WriteJoined)->Apply(allKinds);
 BENCHMARK(BM_NaiveFormat)->Apply(allKinds);
 BENCHMARK(BM_ParseHexFormatDec)->Apply(settings);
 BENCHMARK(BM_NaiveParseHexFormatDec)->Apply(settings);
