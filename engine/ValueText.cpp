@@ -1,5 +1,6 @@
 #include <engine/ValueText.h>
 
+#include "JoinedLengths.h"
 #include "JoinedWriters.h"
 #include "ValueForms.h"
 
@@ -9,10 +10,6 @@
 #include <cassert>
 #include <cstring>
 #include <type_traits>
-
-#if defined(CORVANE_ENGINE_SSE2)
-#include <emmintrin.h>
-#endif
 
 namespace valuetext {
 
@@ -47,37 +44,15 @@ std::size_t joinedLengthIn(const std::vector<Value>& values, std::size_t separat
 }
 
 #if defined(CORVANE_ENGINE_SSE2)
-// Lengths four values at a time, for forms whose length is one plus the
-// number of bounds that a value exceeds. SSE2 compares only signed numbers,
-// so values and bounds are both offset by 2^31.
-template <typename Form, std::size_t N>
+// Lengths for forms whose length is one plus the number of bounds that a
+// value exceeds, counted with the widest registers the processor has.
+template <std::size_t N>
 std::size_t countedLength(const std::vector<std::uint32_t>& values, std::size_t separatorLength,
                           const std::array<std::uint32_t, N>& limits)
 {
-    const __m128i offset = _mm_set1_epi32(static_cast<int>(0x80000000u));
-    __m128i bounds[N];
-    for (std::size_t k = 0; k < N; ++k)
-        bounds[k] = _mm_set1_epi32(static_cast<int>(limits[k] ^ 0x80000000u));
-
-    std::size_t size = (separatorLength + 1) * values.size() - separatorLength;
-    const std::uint32_t* p = values.data();
-    const std::uint32_t* const end = p + values.size();
-    while (end - p >= 4) {
-        // Each lane gains at most N per step; flushing every 2^24 steps keeps it in range.
-        const std::uint32_t* const stop = p + std::min<std::ptrdiff_t>((end - p) & ~std::ptrdiff_t { 3 }, 4 << 24);
-        __m128i extra = _mm_setzero_si128();
-        for (; p != stop; p += 4) {
-            const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), offset);
-            for (const __m128i& bound : bounds)
-                extra = _mm_sub_epi32(extra, _mm_cmpgt_epi32(v, bound));
-        }
-        alignas(16) std::uint32_t lanes[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), extra);
-        size += std::size_t { lanes[0] } + lanes[1] + lanes[2] + lanes[3];
-    }
-    for (; p != end; ++p)
-        size += Form::length(*p) - 1;
-    return size;
+    static_assert(N <= joined::maxBounds);
+    return (separatorLength + 1) * values.size() - separatorLength
+        + joined::exceededBounds(values.data(), values.size(), limits.data(), N);
 }
 
 // The largest value of each length but the longest, base^k - 1 for k from 1.
@@ -96,7 +71,7 @@ template <>
 std::size_t joinedLengthIn<DecForm<>, std::uint32_t>(const std::vector<std::uint32_t>& values, std::size_t separatorLength)
 {
     static constexpr auto bounds = largestOfEachLength<9>(10);
-    return countedLength<DecForm<>>(values, separatorLength, bounds);
+    return countedLength(values, separatorLength, bounds);
 }
 
 // Hexadecimal: 0, plus two for 0x above 0, and one for each power of 16 reached.
@@ -109,7 +84,7 @@ std::size_t joinedLengthIn<HexForm<>, std::uint32_t>(const std::vector<std::uint
         std::copy(powers.begin(), powers.end(), all.begin() + 2);
         return all;
     }();
-    return countedLength<HexForm<>>(values, separatorLength, bounds);
+    return countedLength(values, separatorLength, bounds);
 }
 
 // Octal: 0, plus one for the first digit after it above 0, and one for each power of 8 reached.
@@ -122,7 +97,7 @@ std::size_t joinedLengthIn<OctForm<>, std::uint32_t>(const std::vector<std::uint
         std::copy(powers.begin(), powers.end(), all.begin() + 1);
         return all;
     }();
-    return countedLength<OctForm<>>(values, separatorLength, bounds);
+    return countedLength(values, separatorLength, bounds);
 }
 #endif
 
