@@ -9,10 +9,11 @@
 
 namespace {
 
-// The most bytes of output that a part's tokens give, about.
-constexpr std::size_t partOutputBytes = 1u << 20;
-constexpr std::size_t minPartSize = 64u << 10;
-constexpr std::size_t maxPartSize = 1u << 20;
+// The most bytes of output that a part's tokens give, about. Parts of a few
+// hundred kilobytes keep the writer's work for each part out of the way.
+constexpr std::size_t partOutputBytes = 2u << 20;
+constexpr std::size_t minPartSize = 4u << 10;
+constexpr std::size_t maxPartSize = 256u << 10;
 // Parts in the ring for each worker: one converted, one waiting for the writer, one read ahead.
 constexpr std::size_t partsPerWorker = 3;
 
@@ -22,11 +23,28 @@ std::size_t ParallelConversion::partSizeFor(const Settings& settings)
 {
     if (settings.partSize != 0)
         return settings.partSize;
-    if (settings.layout != Layout::Joined)
-        return minPartSize;
-    // A token of one byte and its delimiter give the longest output for their size.
-    const ValueForm form(settings.to, settings.twosComplement, settings.bits, settings.style);
-    const std::size_t perTwoBytes = form.maxLength() + settings.separator.size();
+    // A token of one byte and its delimiter give the most output for their size.
+    std::size_t perTwoBytes = 0;
+    const auto formLength = [&](RadixKind kind, bool asSigned) {
+        return ValueForm(kind, asSigned, settings.bits, settings.style).maxLength();
+    };
+    if (settings.layout == Layout::Joined) {
+        perTwoBytes = formLength(settings.to, settings.twosComplement) + settings.separator.size();
+    } else {
+        // Each form with the gap or comma before it, quoted when a group separator needs it.
+        const std::size_t quoted = settings.layout == Layout::Csv && settings.style.group != 0 ? 2 : 1;
+        for (const RadixKind kind : { Dec, Hex, Oct, Bin })
+            perTwoBytes += quoted * formLength(kind, false) + 4;
+        if (settings.twosComplement)
+            perTwoBytes += quoted * formLength(Dec, true) + 4;
+        if (settings.layout == Layout::Csv) {
+            // The file, quoted; the line and the column; the source, quoted and cut; the status.
+            std::size_t name = std::string_view("<stdin>").size();
+            for (const Input& input : settings.inputs)
+                name = std::max(name, input.content.size());
+            perTwoBytes += 2 * name + 2 + 2 * 21 + 8 + 41;
+        }
+    }
     return std::clamp(2 * partOutputBytes / perTwoBytes, minPartSize, maxPartSize);
 }
 

@@ -42,7 +42,8 @@ public:
     std::uint64_t tokens() const { return m_tokens; }
 
     // The bytes of input in a part: enough to keep a worker busy for a while,
-    // few enough that the parts in the ring and their output stay within a few megabytes.
+    // few enough that a part's output, however short its tokens, stays within
+    // a few megabytes, as do all parts in the ring for a few workers.
     static std::size_t partSizeFor(const Settings& settings);
 
 private:

@@ -32,10 +32,17 @@ void PartRing::close()
     m_writerWakes.notify_one();
 }
 
-void PartRing::setReaderWaits(bool waits)
+bool PartRing::beginWait()
 {
     const std::lock_guard lock(m_mutex);
-    m_readerWaits = waits;
+    m_readerWaits = !m_stopped;
+    return m_readerWaits;
+}
+
+void PartRing::endWait()
+{
+    const std::lock_guard lock(m_mutex);
+    m_readerWaits = false;
 }
 
 Part* PartRing::claim()

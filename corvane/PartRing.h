@@ -77,8 +77,10 @@ public:
     // The reader has published its last part.
     void close();
 
-    // Whether the reader waits in a read that may last as long as another program likes.
-    void setReaderWaits(bool waits);
+    // For the reader, around a read that may last as long as another program
+    // likes: false when the run has stopped, so that the read is not begun.
+    bool beginWait();
+    void endWait();
 
     // For a worker: a part to convert; nullptr when there will be none.
     Part* claim();

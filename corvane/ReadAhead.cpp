@@ -39,15 +39,19 @@ void ReadAhead::run()
 bool ReadAhead::readInput(std::size_t input)
 {
     std::unique_ptr<InputSource> opened;
+    // Opening a named pipe waits for its writer.
+    if (!m_ring->beginWait())
+        return false;
     try {
-        // Opening a named pipe waits for its writer.
-        m_ring->setReaderWaits(true);
         opened = std::make_unique<InputSource>(m_inputs[input], m_standardInput);
-        m_ring->setReaderWaits(false);
     } catch (const ReadError& e) {
-        m_ring->setReaderWaits(false);
+        m_ring->endWait();
         return publishEnd(input, e.code().value(), nullptr);
+    } catch (...) {
+        m_ring->endWait();
+        throw;
     }
+    m_ring->endWait();
     Part* const begin = m_ring->acquire();
     if (begin == nullptr)
         return false;
@@ -146,12 +150,13 @@ ReadAhead::Filled ReadAhead::fill(ByteSource& source, Part& part, std::string_vi
     return filled;
 }
 
-// Reads into the part's buffer from from on; 0 at the end, and on a failed read, whose error it keeps.
+// Reads into the part's buffer from from on; 0 at the end, on a failed read,
+// whose error it keeps, and once the run has stopped.
 std::size_t ReadAhead::readInto(ByteSource& source, Part& part, std::size_t from, int& error)
 {
     const bool mayWait = source.mayWait();
-    if (mayWait)
-        m_ring->setReaderWaits(true);
+    if (mayWait && !m_ring->beginWait())
+        return 0;
     std::size_t n = 0;
     try {
         n = source.read(part.buffer.get() + from, part.capacity - from);
@@ -159,7 +164,7 @@ std::size_t ReadAhead::readInto(ByteSource& source, Part& part, std::size_t from
         error = e.code().value();
     }
     if (mayWait)
-        m_ring->setReaderWaits(false);
+        m_ring->endWait();
     return n;
 }
 
