@@ -42,6 +42,7 @@ namespace {
 // overwritten by it, so no store depends on the length of the value before.
 // Near the end of the text, where a store would go past it, and for the last
 // value, which has no separator after it, writeTail writes exactly.
+
 // The end of the run of values from v on whose stores all stay before end,
 // the first of them starting at p: each value takes at most step bytes with
 // its separator, and its stores reach reach bytes from its start. None of
