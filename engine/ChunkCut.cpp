@@ -24,10 +24,14 @@ DelimiterSet::DelimiterSet(const DelimiterMask& mask)
 }
 
 std::size_t cutPlain(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
-                     std::uint64_t& inToken, std::uint16_t* edges)
+                     std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits)
 {
     if (copy != nullptr && size != 0)
         std::memcpy(copy, source, size);
+    if (digits != nullptr) {
+        for (std::size_t i = 0; i < size; ++i)
+            digits[i] = hexDigit(source[i]);
+    }
     EdgeWriter<false> out(edges, inToken);
     for (std::size_t offset = 0; offset < size; offset += 64) {
         const std::size_t valid = size - offset < 64 ? size - offset : 64;

@@ -51,10 +51,24 @@ struct NibbleTables {
     return _mm256_broadcastsi128_si256(half);
 }
 
+// Each byte's hexDigit.
+[[CORVANE_AVX2]] inline void storeDigits(std::uint8_t* digits, __m256i bytes)
+{
+    const __m256i lower = _mm256_or_si256(bytes, _mm256_set1_epi8(0x20));
+    const __m256i decimal = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+    const __m256i letter = _mm256_sub_epi8(lower, _mm256_set1_epi8('a'));
+    const __m256i isDecimal = _mm256_cmpeq_epi8(_mm256_min_epu8(decimal, _mm256_set1_epi8(9)), decimal);
+    const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(letter, _mm256_set1_epi8(5)), letter);
+    const __m256i value = _mm256_or_si256(_mm256_and_si256(isDecimal, decimal),
+                                          _mm256_and_si256(isLetter, _mm256_add_epi8(letter, _mm256_set1_epi8(10))));
+    const __m256i none = _mm256_cmpeq_epi8(_mm256_or_si256(isDecimal, isLetter), _mm256_setzero_si256());
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(digits), _mm256_or_si256(value, none));
+}
+
 } // namespace
 
 [[CORVANE_AVX2]] std::size_t cutAvx2(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
-                                     std::uint64_t& inToken, std::uint16_t* edges)
+                                     std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits)
 {
     const NibbleTables tables {
         twice(set.lowRows),
@@ -67,7 +81,17 @@ struct NibbleTables {
 
     EdgeWriter<true> out(edges, inToken);
     std::size_t offset = 0;
-    if (copy != nullptr) {
+    if (copy != nullptr && digits != nullptr) {
+        for (; offset + 64 <= size; offset += 64) {
+            const __m256i first = load(source + offset);
+            const __m256i second = load(source + offset + 32);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(copy + offset), first);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(copy + offset + 32), second);
+            storeDigits(digits + offset, first);
+            storeDigits(digits + offset + 32, second);
+            out.add(tokenBits(first, tables) | tokenBits(second, tables) << 32, offset);
+        }
+    } else if (copy != nullptr) {
         for (; offset + 64 <= size; offset += 64) {
             const __m256i first = load(source + offset);
             const __m256i second = load(source + offset + 32);
@@ -79,6 +103,10 @@ struct NibbleTables {
         for (; offset + 64 <= size; offset += 64) {
             const __m256i first = load(source + offset);
             const __m256i second = load(source + offset + 32);
+            if (digits != nullptr) {
+                storeDigits(digits + offset, first);
+                storeDigits(digits + offset + 32, second);
+            }
             out.add(tokenBits(first, tables) | tokenBits(second, tables) << 32, offset);
         }
     }
@@ -89,6 +117,8 @@ struct NibbleTables {
         std::memcpy(block, source + offset, valid);
         if (copy != nullptr)
             std::memcpy(copy + offset, block, valid);
+        for (std::size_t i = 0; digits != nullptr && i < valid; ++i)
+            digits[offset + i] = hexDigit(block[i]);
         out.add(tokenBits(load(block), tables) | tokenBits(load(block + 32), tables) << 32, offset,
                 static_cast<unsigned>(valid));
     }

@@ -27,7 +27,7 @@ using Tokens = boost::tokenizer<ChunkTokenizer, const char*, std::string_view>;
 // list grows at most once per rebuild and never to more than it needs.
 template <unsigned Base>
 void appendValues(const Tokens& tokens, const DelimiterMask& mask, const char* text, const char* source,
-                  const char* textEnd, ValueList& values)
+                  const char* textEnd, const chunkcut::ChunkDigits& digits, ValueList& values)
 {
     for (std::string_view token : tokens) {
         if (values.size() == values.capacity()) {
@@ -37,7 +37,10 @@ void appendValues(const Tokens& tokens, const DelimiterMask& mask, const char* t
             values.reserve(values.size() + 1 + coming);
             adviseHugePages(values.data(), values.capacity() * sizeof(std::uint32_t));
         }
-        values.push_back(readTokenIn<Base>(token, text, textEnd).value);
+        if constexpr (Base == 16)
+            values.push_back(readHexTokenIn(token, digits, text, textEnd).value);
+        else
+            values.push_back(readTokenIn<Base>(token, text, textEnd).value);
     }
 }
 
@@ -49,17 +52,19 @@ void rebuild(ValueList& values, RadixKind kind, const std::string& delimiters, c
     const DelimiterMask mask(delimiters);
     const chunkcut::DelimiterSet set(mask);
     const chunkcut::Cut cut = chunkcut::best();
-    const Tokens tokens = source == begin ? Tokens(begin, end, ChunkTokenizer(set, cut))
-                                          : Tokens(begin, end, ChunkTokenizer(set, cut, source, begin));
+    // Hexadecimal tokens are read from the digits the cut leaves.
+    chunkcut::ChunkDigits digits;
+    const unsigned base = radixBase(kind);
+    const Tokens tokens(begin, end, ChunkTokenizer(set, cut, source, begin, base == 16 ? &digits : nullptr));
 
     values.clear();
     values.reserve(rebuildCapacity);
 
-    switch (radixBase(kind)) {
-    case 2: appendValues<2>(tokens, mask, begin, source, end, values); break;
-    case 16: appendValues<16>(tokens, mask, begin, source, end, values); break;
-    case 8: appendValues<8>(tokens, mask, begin, source, end, values); break;
-    default: appendValues<10>(tokens, mask, begin, source, end, values); break;
+    switch (base) {
+    case 2: appendValues<2>(tokens, mask, begin, source, end, digits, values); break;
+    case 16: appendValues<16>(tokens, mask, begin, source, end, digits, values); break;
+    case 8: appendValues<8>(tokens, mask, begin, source, end, digits, values); break;
+    default: appendValues<10>(tokens, mask, begin, source, end, digits, values); break;
     }
 }
 

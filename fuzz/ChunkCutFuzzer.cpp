@@ -1,5 +1,6 @@
 // Cuts arbitrary bytes with every chunk cut this processor runs, copying and
-// not, and checks each one's tokens against the plain cut of the whole text;
+// not, and checks each one's tokens against the plain cut of the whole text,
+// and while copying its hexadecimal reads from the digits the cut leaves;
 // then reads every token as the converter reads it, from its end, in each
 // base and word, against the plain readers.
 //
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const bool copying : { false, true }) {
             std::string filled(text.size(), '\0');
             const char* const begin = copying ? filled.data() : text.data();
-            const ChunkTokenizer function = copying ? ChunkTokenizer(set, cut.cut, text.data(), filled.data())
+            chunkcut::ChunkDigits digits;
+            const ChunkTokenizer function = copying ? ChunkTokenizer(set, cut.cut, text.data(), filled.data(), &digits)
                                                     : ChunkTokenizer(set, cut.cut);
             const boost::tokenizer<ChunkTokenizer, const char*, std::string_view> tokens(begin, begin + text.size(),
                                                                                        function);
@@ -76,6 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(seen < expected.size());
                 check(static_cast<std::uint64_t>(token.data() - begin) == expected[seen].offset);
                 check(token == expected[seen].text);
+                if (copying) {
+                    // Hexadecimal tokens as the converter reads them, from the digits the cut left.
+                    const ReadResult read = readHexTokenIn(token, digits, begin, begin + text.size());
+                    const BasicReadResult<std::uint64_t> plain = wholetext::read(token, ScanRules { 16, 32 });
+                    check(read.value == plain.value && read.status == plain.status);
+                }
                 ++seen;
             }
             check(seen == expected.size());

@@ -161,16 +161,32 @@ TEST(ChunkTokenizerTest, EveryCutListsTheSameEdgesAndCopies)
             std::string copy(text.size(), '\0');
             std::uint64_t carry = 0;
             chunkcut::EdgeList list;
+            chunkcut::ChunkDigits digits;
             for (std::size_t offset = 0; offset < text.size(); offset += chunkBytes) {
                 const std::size_t size = std::min(chunkBytes, text.size() - offset);
-                const std::size_t count = cut.cut(set, text.data() + offset, copy.data() + offset, size, carry, list.data());
+                // Every other chunk without the digits, as the cuts take a path of their own for that.
+                const bool withDigits = offset / chunkBytes % 2 == 0;
+                const std::size_t count = cut.cut(set, text.data() + offset, copy.data() + offset, size, carry,
+                                                  list.data(), withDigits ? digits.values.data() : nullptr);
                 for (std::size_t i = 0; i < count; ++i)
                     edges.push_back(offset + list[i]);
+                for (std::size_t i = 0; withDigits && i < size; ++i)
+                    ASSERT_EQ(digits.values[i], chunkcut::hexDigit(text[offset + i])) << cut.name << " byte " << offset + i;
                 ASSERT_EQ(carry, static_cast<std::uint64_t>(!mask.isDelimiter(text[offset + size - 1]))) << cut.name;
             }
             ASSERT_EQ(edges, expected) << cut.name << " round " << round;
             ASSERT_EQ(copy, text) << cut.name << " round " << round;
         }
+    }
+}
+
+TEST(ChunkTokenizerTest, HexDigitsInEitherCase)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const std::string_view digits = "0123456789abcdef";
+        const std::size_t lower = digits.find(static_cast<char>(byte >= 'A' && byte <= 'F' ? byte | 0x20 : byte));
+        EXPECT_EQ(chunkcut::hexDigit(c), lower == std::string_view::npos ? chunkcut::notHexDigit : lower) << byte;
     }
 }
 

@@ -1,6 +1,9 @@
+#include <engine/ChunkCut.h>
+#include <engine/ChunkTokenizer.h>
 #include <engine/NumberReader.h>
 #include <engine/TailNumberReader.h>
 
+#include <boost/tokenizer.hpp>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -75,6 +78,41 @@ TEST(TailNumberReaderTest, LimitsAndTheTextsStart)
     EXPECT_EQ(read("40000000000", std::integral_constant<unsigned, 8> {}).status, ReadStatus::Overflow);
     const std::string atStart = "123";
     EXPECT_EQ(readTokenIn<10>(atStart, atStart.data(), atStart.data() + atStart.size()).value, 123u);
+}
+
+// The hexadecimal reader that takes its digits from what a cut left, on the
+// tokens of texts several chunks long, with every cut: short and long
+// tokens, with and without 0x, some with a byte that is no digit, some
+// ending in the first bytes of a chunk or reaching over from the one before.
+TEST(TailNumberReaderTest, HexFromTheCutsDigitsAgreesWithThePlainReader)
+{
+    std::mt19937 random(5u);
+    const std::string alphabet = "0123456789abcdefABCDEF0123456789xXg+ ";
+    for (int round = 0; round < 60; ++round) {
+        std::string text;
+        while (text.size() < 3 * chunkcut::chunkBytes + random() % 100) {
+            text += random() % 3 == 0 ? "0x" : "";
+            const std::size_t length = random() % 10 == 0 ? random() % 30 : random() % 10;
+            for (std::size_t i = 0; i < length; ++i)
+                text.push_back(alphabet[random() % (random() % 8 == 0 ? alphabet.size() : 22)]);
+            text += random() % 2 == 0 ? ", " : ",";
+        }
+        const DelimiterMask mask(", ");
+        const chunkcut::DelimiterSet set(mask);
+        for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+            std::string filled(text.size(), '\0');
+            chunkcut::ChunkDigits digits;
+            const boost::tokenizer<ChunkTokenizer, const char*, std::string_view> tokens(
+                filled.data(), filled.data() + filled.size(),
+                ChunkTokenizer(set, cut.cut, text.data(), filled.data(), &digits));
+            for (std::string_view token : tokens) {
+                const ReadResult read = readHexTokenIn(token, digits, filled.data(), filled.data() + filled.size());
+                const ReadResult plain = readNumberIn<16>(token);
+                ASSERT_EQ(read.value, plain.value) << cut.name << " token \"" << token << "\"";
+                ASSERT_EQ(read.status, plain.status) << cut.name << " token \"" << token << "\"";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,25 @@ inline constexpr std::size_t chunkBytes = 2048; // a multiple of 64, below 65536
 inline constexpr std::size_t edgeSlack = 64;
 using EdgeList = std::array<std::uint16_t, chunkBytes + edgeSlack>;
 
+// A byte's value as a hexadecimal digit in either case, or notHexDigit.
+inline constexpr std::uint8_t notHexDigit = 0xFF;
+constexpr std::uint8_t hexDigit(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= '0' && byte <= '9')
+        return static_cast<std::uint8_t>(byte - '0');
+    const auto lower = static_cast<unsigned char>(byte | 0x20);
+    if (lower >= 'a' && lower <= 'f')
+        return static_cast<std::uint8_t>(lower - 'a' + 10);
+    return notHexDigit;
+}
+
+// The hexDigit of every byte of the chunk a tokenizer cut last, from base on.
+struct ChunkDigits {
+    const char* base = nullptr;
+    std::array<std::uint8_t, chunkBytes> values;
+};
+
 // A delimiter set in the forms the cuts compare with.
 struct DelimiterSet {
     explicit DelimiterSet(const DelimiterMask& mask);
@@ -43,18 +62,20 @@ struct DelimiterSet {
 // is null, copies them there. inToken says whether the byte before source is
 // a token byte, and is left saying so of the chunk's last byte. Writes the
 // chunk's edges to edges and returns their number; an edge at source + size
-// is left to the next chunk, or to the end of the text.
+// is left to the next chunk, or to the end of the text. Unless digits is
+// null, it receives each byte's hexDigit, so that a hexadecimal token can be
+// read from there with no more checks.
 using Cut = std::size_t (*)(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
-                            std::uint64_t& inToken, std::uint16_t* edges);
+                            std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits);
 
 std::size_t cutPlain(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
-                     std::uint64_t& inToken, std::uint16_t* edges);
+                     std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits);
 #if defined(CORVANE_ENGINE_SSE2)
 std::size_t cutSse2(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
-                    std::uint64_t& inToken, std::uint16_t* edges);
+                    std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits);
 // Only where cpu::hasAvx2Bmi2() says yes.
 std::size_t cutAvx2(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
-                    std::uint64_t& inToken, std::uint16_t* edges);
+                    std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits);
 #endif
 
 // The fastest cut this processor runs.

@@ -32,12 +32,17 @@ public:
     {
     }
 
-    // As above, filling the text that starts at text from source.
-    ChunkTokenizer(const chunkcut::DelimiterSet& set, chunkcut::Cut cut, const char* source, char* text)
+    // As above, filling the text that starts at text from source, unless it
+    // is the text itself. With
+    // digits, every chunk's hexadecimal digits are left there too; the
+    // tokens handed out end in the chunk that digits holds.
+    ChunkTokenizer(const chunkcut::DelimiterSet& set, chunkcut::Cut cut, const char* source, char* text,
+                   chunkcut::ChunkDigits* digits = nullptr)
         : m_set(&set)
         , m_cut(cut)
-        , m_source(source)
+        , m_source(source == text ? nullptr : source)
         , m_text(text)
+        , m_digits(digits)
     {
     }
 
@@ -119,13 +124,16 @@ private:
         const std::size_t size = left < chunkcut::chunkBytes ? left : chunkcut::chunkBytes;
         m_following = m_base + size;
         m_index = 0;
+        std::uint8_t* const digits = m_digits == nullptr ? nullptr : m_digits->values.data();
+        if (m_digits != nullptr)
+            m_digits->base = m_base;
         if (m_source == nullptr) {
-            m_count = m_cut(*m_set, m_base, nullptr, size, m_inToken, m_edges.data());
+            m_count = m_cut(*m_set, m_base, nullptr, size, m_inToken, m_edges.data(), digits);
             return;
         }
         char* const copy = m_text + (m_base - m_text);
         const char* const source = m_source + (m_base - m_text);
-        m_count = m_cut(*m_set, source, copy, size, m_inToken, m_edges.data());
+        m_count = m_cut(*m_set, source, copy, size, m_inToken, m_edges.data(), digits);
         const std::size_t ahead = left - size < readAhead ? left - size : readAhead;
         if (ahead != 0)
             std::memcpy(copy + size, source + size, ahead);
@@ -135,6 +143,7 @@ private:
     chunkcut::Cut m_cut;
     const char* m_source = nullptr;
     char* m_text = nullptr;
+    chunkcut::ChunkDigits* m_digits = nullptr;
 
     const char* m_end = nullptr;
     const char* m_resume = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/BlockNumberReader.h>
+#include <engine/ChunkCut.h>
 #include <engine/NumberReader.h>
 #include <engine/Portability.h>
 
@@ -24,9 +25,21 @@
 // goes to readToken, and the result is always the plain readers'.
 namespace numberreader {
 
+// The length of a 0x or 0X at the start of the size bytes (at least one) at
+// p: 2 or 0. Without a branch, as the tokens of a text mostly all have it or
+// all not: the two bytes from p are read from one byte earlier when there is
+// one byte only, so that byte must be readable then.
+[[gnu::always_inline]] inline std::size_t tailHexPrefix(const char* p, std::size_t size)
+{
+    const auto* const first = reinterpret_cast<const unsigned char*>(p - (size < 2 ? 1 : 0));
+    const auto head = static_cast<unsigned>(first[0] | first[1] << 8);
+    const bool prefixed = size >= 2 && (head | 0x2000) == ('0' | 'x' << 8);
+    return static_cast<std::size_t>(prefixed) * 2;
+}
+
 #if defined(CORVANE_ENGINE_SSE2)
 // 0xFF in the first 16 - n bytes, which come before the last n, and 0 in those.
-inline __m128i beforeLast(std::size_t n)
+[[gnu::always_inline]] inline __m128i beforeLast(std::size_t n)
 {
     static constexpr std::array<unsigned char, 32> table = [] {
         std::array<unsigned char, 32> bytes {};
@@ -58,18 +71,6 @@ template <unsigned Base>
     const auto halves = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
     magnitude = (halves & 0xFFFFFFFFu) * (static_cast<std::uint64_t>(base4) * base4) + (halves >> 32);
     return true;
-}
-
-// The length of a 0x or 0X at the start of the size bytes at p, which end
-// at least sixteen bytes after the text's start: 2 or 0. Without a branch, as
-// the tokens of a text mostly all have it or all not: the two bytes from p
-// are read from one byte earlier when there is one byte only.
-[[gnu::always_inline]] inline std::size_t tailHexPrefix(const char* p, std::size_t size)
-{
-    std::uint16_t head = 0;
-    std::memcpy(&head, p - (size < 2 ? 1 : 0), 2);
-    const bool prefixed = size >= 2 && (head | 0x2000) == ('0' | 'x' << 8);
-    return static_cast<std::size_t>(prefixed) * 2;
 }
 
 // The same for hexadecimal digits in either case.
@@ -128,4 +129,40 @@ template <unsigned Base, ReadableWord Value = std::uint32_t>
     static_cast<void>(textBegin);
 #endif
     return readToken<Base, Value>(token, textEnd);
+}
+
+// readTokenIn<16> for a token that ends in the chunk whose digits a cut has
+// classified: a token of one to eight digits after an optional 0x is taken
+// from there, checked and joined as one word; any other as readTokenIn
+// takes it.
+template <ReadableWord Value = std::uint32_t>
+[[gnu::always_inline]] inline BasicReadResult<Value> readHexTokenIn(std::string_view token,
+                                                                     const chunkcut::ChunkDigits& digits,
+                                                                     const char* textBegin, const char* textEnd)
+{
+    // The digits are joined in a word whose first byte is the lowest; eight
+    // hexadecimal digits need a word of 32 bits at least.
+    if constexpr (kWordDigitTables && sizeof(Value) >= sizeof(std::uint32_t)) {
+        const char* const p = token.data();
+        const char* const end = p + token.size();
+        const std::ptrdiff_t offset = end - digits.base;
+        if (offset >= 8) {
+            const std::size_t n = token.size() - numberreader::tailHexPrefix(p, token.size());
+            if (n - 1 < 8) { // also n != 0
+                std::uint64_t word = 0;
+                std::memcpy(&word, digits.values.data() + offset - 8, 8);
+                // The last n bytes of the word are the token's digits.
+                word &= ~std::uint64_t { 0 } << (8 * (8 - n));
+                if ((word & 0x8080808080808080ull) == 0) {
+                    // The last digit first, then pairs of digits into bytes, bytes into halves, halves into one.
+                    word = __builtin_bswap64(word);
+                    word = (word | word >> 4) & 0x00FF00FF00FF00FFull;
+                    word = (word | word >> 8) & 0x0000FFFF0000FFFFull;
+                    word = (word | word >> 16) & 0xFFFFFFFFull;
+                    return { static_cast<Value>(word), ReadStatus::Ok };
+                }
+            }
+        }
+    }
+    return readTokenIn<16, Value>(token, textBegin, textEnd);
 }
