@@ -7,9 +7,9 @@
 namespace chunkcut {
 
 // Turns the token bytes of a chunk's blocks of 64 bytes into the offsets of
-// its edges. The offsets are written eight at a time whatever the number of
-// edges, since a branch on each would miss as often as edges come; the
-// surplus lands past the last edge and is overwritten by the next block's.
+// its edges. The offsets are written four, then eight at a time whatever the
+// number of edges, since a branch on each would miss as often as edges come;
+// the surplus lands past the last edge and is overwritten by the next block's.
 // With HardwareBitCount the bit count is one instruction, which only the
 // cuts built for processors that have it may assume.
 template <bool HardwareBitCount>
@@ -34,11 +34,11 @@ public:
         const auto base = static_cast<std::uint16_t>(offset);
         std::uint16_t* out = m_out;
         m_out += count;
-        write8(out, edges, base);
-        if (count > 8) {
-            write8(out + 8, edges, base);
-            for (unsigned done = 16; done < count; done += 8)
-                write8(out + done, edges, base);
+        write<4>(out, edges, base);
+        if (count > 4) {
+            write<4>(out + 4, edges, base);
+            for (unsigned done = 8; done < count; done += 8)
+                write<8>(out + done, edges, base);
         }
     }
 
@@ -46,12 +46,13 @@ public:
     std::uint64_t inToken() const { return m_previous; }
 
 private:
-    [[gnu::always_inline]] static void write8(std::uint16_t* out, std::uint64_t& edges, std::uint16_t base)
+    template <int Count>
+    [[gnu::always_inline]] static void write(std::uint16_t* out, std::uint64_t& edges, std::uint16_t base)
     {
         // The top bit keeps the compiler from telling an empty word apart,
         // which it would do with a branch at every edge; it changes no edge.
         constexpr std::uint64_t top = std::uint64_t { 1 } << 63;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < Count; ++i) {
             out[i] = static_cast<std::uint16_t>(base + std::countr_zero(edges | top));
             edges &= edges - 1;
         }
