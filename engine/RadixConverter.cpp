@@ -84,10 +84,10 @@ void RadixConverter::parse(const std::string& text, RadixKind kind, const std::s
         m_input.reserve(text.size());
         adviseHugePages(m_input.data(), text.size());
     }
-    // The text is copied as it is cut, while each chunk is in the cache.
-    const char* const source = text.data();
-    refillString(m_input, text.size(), [&](char* data) {
-        rebuild(m_values, m_kind, m_delimiters, source, data, data + text.size());
+    // The text is copied as it is cut, while each chunk is in the cache. Two
+    // captures fit the function object itself, so the call allocates nothing.
+    refillString(m_input, text.size(), [this, &text](char* data) {
+        rebuild(m_values, m_kind, m_delimiters, text.data(), data, data + text.size());
     });
 }
 
