@@ -91,6 +91,14 @@ void RadixConverter::parse(const std::string& text, RadixKind kind, const std::s
     });
 }
 
+void RadixConverter::parse(std::string&& text, RadixKind kind, const std::string& delimiters)
+{
+    m_kind = kind;
+    m_delimiters = delimiters;
+    m_input = std::move(text);
+    rebuildValues();
+}
+
 void RadixConverter::parseStream(std::istream& input, RadixKind kind, const std::string& delimiters)
 {
     m_kind = kind;

@@ -55,6 +55,27 @@ TEST_F(ConverterStateTest, CopyReplacesTheDestinationAndReturnsIt)
     EXPECT_EQ(values(), (ValueList { 1, 0, 0 }));
 }
 
+TEST_F(ConverterStateTest, AMovedTextIsKeptWithoutACopyAndReadAsACopiedOne)
+{
+    std::string text(100000, ',');
+    text.replace(0, 9, "ff,10,zz,");
+    const char* const storage = text.data();
+    converter.parse(std::move(text), Hex, ",");
+    EXPECT_EQ(converter.text().data(), storage);
+    EXPECT_EQ(values(), (ValueList { 255, 16, 0 }));
+}
+
+// The dialog reads its file's text again in another kind without a second copy of it.
+TEST_F(ConverterStateTest, ItsOwnTextIsReadAgainInPlace)
+{
+    converter.parse(std::string("10,11,12,7"), Dec, ",");
+    const char* const storage = converter.text().data();
+    converter.parse(converter.text(), Oct, ",");
+    EXPECT_EQ(converter.text(), "10,11,12,7");
+    EXPECT_EQ(converter.text().data(), storage);
+    EXPECT_EQ(values(), (ValueList { 8, 9, 10, 7 }));
+}
+
 TEST(CopyValuesTest, FromANewConverterEmptiesTheDestination)
 {
     const RadixConverter converter;

@@ -21,11 +21,19 @@ public:
 
     // Loads text, read in kind, cut at every character of delimiters. As for
     // boost::char_separator, which takes the set as a C string, a NUL ends it.
+    // text may be the converter's own text(): it is then read again in place.
     void parse(const std::string& text, RadixKind kind, const std::string& delimiters);
+
+    // Loads text as the other parse does, taking over its storage instead of
+    // copying it, so a large text is held once.
+    void parse(std::string&& text, RadixKind kind, const std::string& delimiters);
 
     // Loads every character that input still holds, unformatted, until a read
     // fails; the stream is left in the state of that failed read.
     void parseStream(std::istream& input, RadixKind kind, const std::string& delimiters);
+
+    // The text loaded last, as it was given.
+    const std::string& text() const { return m_input; }
 
     // Replaces destination's contents with the values and returns it.
     ValueList& copyValues(ValueList& destination) const;
