@@ -28,7 +28,7 @@ void CMyEdit::ShowOriginal()
 {
     SetWindowText("");
     // The control gets a copy, since the kept text stays for the next conversion.
-    if (!::SetWindowText(GetSafeHwnd(), m_text.c_str()))
+    if (!::SetWindowText(GetSafeHwnd(), OriginalText().c_str()))
         Forget();
 }
 

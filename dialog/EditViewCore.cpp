@@ -29,7 +29,12 @@ std::string EditViewCore::ConvertedText()
 {
     try {
         if (!m_parsed) {
-            m_converter->parse(m_text, m_fromKind, kDelimiters);
+            if (m_inConverter) {
+                m_converter->parse(m_converter->text(), m_fromKind, kDelimiters);
+            } else {
+                m_inConverter = true;
+                m_converter->parse(std::move(m_text), m_fromKind, kDelimiters);
+            }
             m_parsed = true;
         }
         return m_converter->format(m_toKind, kSeparator);
@@ -47,4 +52,5 @@ void EditViewCore::Forget()
     std::string().swap(m_text);
     m_converter.emplace();
     m_parsed = false;
+    m_inConverter = false;
 }

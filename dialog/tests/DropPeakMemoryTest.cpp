@@ -1,6 +1,6 @@
-// What a drop holds at its most: the file's text, the converter's copy of it
-// and its values, and the converted text, which the edit view keeps as it is
-// instead of a copy of its own.
+// What a drop holds at its most: the file's text, which the converter takes
+// over instead of a copy, its values, and the converted text, which the edit
+// view keeps as it is instead of a copy of its own.
 
 #include "AllocationLimit.h"
 #include "DialogFixture.h"
@@ -35,9 +35,10 @@ TEST_F(MainDialogTest, ADropHoldsItsConversionOnce)
     const std::string text = shown();
     ASSERT_EQ(text.size(), kConvertedBytes);
     EXPECT_EQ(text.substr(0, 35), std::string(32, '1') + "; 1");
-    // A copy for the view would add the whole conversion once more.
-    const std::size_t held = 2 * file.size() + kLiterals * sizeof(std::uint32_t) + kConvertedBytes;
-    EXPECT_LT(peak, held + kConvertedBytes / 2);
+    // A copy of the text for the converter, or of the conversion for the
+    // view, would add one of them once more.
+    const std::size_t held = file.size() + kLiterals * sizeof(std::uint32_t) + kConvertedBytes;
+    EXPECT_LT(peak, held + file.size() / 2);
 }
 
 }

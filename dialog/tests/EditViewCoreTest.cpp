@@ -47,7 +47,8 @@ struct KindsStep {
 
 // A conversion reads the kept text in the source kind of the moment, after a
 // change of the target kind alone as after a change of the source kind, and
-// a new file is read afresh in the same kinds.
+// a new file is read afresh in the same kinds. The kept text stays the
+// file's, wherever it is held.
 TEST_F(EditViewCoreTest, EachConversionTakesTheKindsOfTheMoment)
 {
     const KindsStep steps[] = {
@@ -66,6 +67,7 @@ TEST_F(EditViewCoreTest, EachConversionTakesTheKindsOfTheMoment)
         m_core.SetKinds(step.from, step.to);
         EXPECT_EQ(m_core.ConvertedText(), step.converted);
         EXPECT_EQ(m_core.ConvertedText(), step.converted);
+        EXPECT_EQ(m_core.OriginalText(), "10, 11");
     }
     m_core.LoadFile(m_dir.write("other.txt", "20"));
     EXPECT_EQ(m_core.ConvertedText(), "16");

@@ -32,7 +32,9 @@ public:
     // the converter's copy of it and its values.
     void Forget();
 
-    const std::string& OriginalText() const { return m_text; }
+    // The kept text: the file's own until its first conversion, then the
+    // converter's, which took it over so that it is held only once.
+    const std::string& OriginalText() const { return m_inConverter ? m_converter->text() : m_text; }
 
 protected:
     RadixKind m_fromKind = Hex;
@@ -41,4 +43,6 @@ protected:
     std::optional<RadixConverter> m_converter { std::in_place };
     // Whether the converter holds the values of the kept text read in the source kind.
     bool m_parsed = false;
+    // Whether the kept text has moved into the converter.
+    bool m_inConverter = false;
 };
