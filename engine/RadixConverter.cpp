@@ -22,26 +22,41 @@ constexpr std::size_t rebuildCapacity = 1024;
 
 using Tokens = boost::tokenizer<ChunkTokenizer, const char*, std::string_view>;
 
-// Appends one value per token. When the list is full, the tokens still to
-// come are counted in the source and room is made for exactly them, so the
-// list grows at most once per rebuild and never to more than it needs.
-template <unsigned Base>
+// Appends one value per token. The values are gathered in a small batch on
+// the stack, so that the loop keeps its place in a register instead of the
+// list's end in memory, and are moved to the list a batch at a time. When the
+// list has no room for a batch, the tokens still to come are counted in the
+// source and room is made for exactly them, so the list grows at most once
+// per rebuild and never to more than it needs.
+template <unsigned Base, bool Pext = false>
 void appendValues(const Tokens& tokens, const DelimiterMask& mask, const char* text, const char* source,
                   const char* textEnd, const chunkcut::ChunkDigits& digits, ValueList& values)
 {
-    for (std::string_view token : tokens) {
-        if (values.size() == values.capacity()) {
-            const auto rest = static_cast<std::size_t>(token.data() + token.size() - text);
+    constexpr std::size_t batchSize = 256;
+    std::array<std::uint32_t, batchSize> batch;
+    std::uint32_t* out = batch.data();
+    const auto flush = [&](const std::uint32_t* end, const char* after) {
+        const std::uint32_t* const first = batch.data();
+        const auto gathered = static_cast<std::size_t>(end - first);
+        if (values.capacity() - values.size() < gathered) {
+            const auto rest = static_cast<std::size_t>(after - text);
             const auto size = static_cast<std::size_t>(textEnd - text);
             const std::size_t coming = DelimiterTable(mask).countTokens(source + rest, source + size);
-            values.reserve(values.size() + 1 + coming);
+            values.reserve(values.size() + gathered + coming);
             adviseHugePages(values.data(), values.capacity() * sizeof(std::uint32_t));
         }
+        values.insert(values.end(), first, end);
+        return batch.data();
+    };
+    for (std::string_view token : tokens) {
         if constexpr (Base == 16)
-            values.push_back(readHexTokenIn(token, digits, text, textEnd).value);
+            *out++ = readHexTokenIn<std::uint32_t, Pext>(token, digits, text, textEnd).value;
         else
-            values.push_back(readTokenIn<Base>(token, text, textEnd).value);
+            *out++ = readTokenIn<Base>(token, text, textEnd).value;
+        if (out == batch.data() + batchSize)
+            out = flush(out, token.data() + token.size());
     }
+    flush(out, textEnd);
 }
 
 // Reads the values of the text from begin to end into values, after filling
@@ -62,7 +77,12 @@ void rebuild(ValueList& values, RadixKind kind, const std::string& delimiters, c
 
     switch (base) {
     case 2: appendValues<2>(tokens, mask, begin, source, end, digits, values); break;
-    case 16: appendValues<16>(tokens, mask, begin, source, end, digits, values); break;
+    case 16:
+        if (numberreader::hasFastPext())
+            appendValues<16, true>(tokens, mask, begin, source, end, digits, values);
+        else
+            appendValues<16>(tokens, mask, begin, source, end, digits, values);
+        break;
     case 8: appendValues<8>(tokens, mask, begin, source, end, digits, values); break;
     default: appendValues<10>(tokens, mask, begin, source, end, digits, values); break;
     }

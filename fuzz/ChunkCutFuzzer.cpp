@@ -83,6 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     const ReadResult read = readHexTokenIn(token, digits, begin, begin + text.size());
                     const BasicReadResult<std::uint64_t> plain = wholetext::read(token, ScanRules { 16, 32 });
                     check(read.value == plain.value && read.status == plain.status);
+                    if (numberreader::hasFastPext()) {
+                        const ReadResult joined = readHexTokenIn<std::uint32_t, true>(token, digits, begin,
+                                                                                       begin + text.size());
+                        check(joined.value == plain.value && joined.status == plain.status);
+                    }
                 }
                 ++seen;
             }

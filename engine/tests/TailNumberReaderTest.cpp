@@ -106,10 +106,16 @@ TEST(TailNumberReaderTest, HexFromTheCutsDigitsAgreesWithThePlainReader)
                 filled.data(), filled.data() + filled.size(),
                 ChunkTokenizer(set, cut.cut, text.data(), filled.data(), &digits));
             for (std::string_view token : tokens) {
-                const ReadResult read = readHexTokenIn(token, digits, filled.data(), filled.data() + filled.size());
                 const ReadResult plain = readNumberIn<16>(token);
+                const ReadResult read = readHexTokenIn(token, digits, filled.data(), filled.data() + filled.size());
                 ASSERT_EQ(read.value, plain.value) << cut.name << " token \"" << token << "\"";
                 ASSERT_EQ(read.status, plain.status) << cut.name << " token \"" << token << "\"";
+                if (numberreader::hasFastPext()) {
+                    const ReadResult joined = readHexTokenIn<std::uint32_t, true>(token, digits, filled.data(),
+                                                                                   filled.data() + filled.size());
+                    ASSERT_EQ(joined.value, plain.value) << cut.name << " with PEXT, token \"" << token << "\"";
+                    ASSERT_EQ(joined.status, plain.status) << cut.name << " with PEXT, token \"" << token << "\"";
+                }
             }
         }
     }

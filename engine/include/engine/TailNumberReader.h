@@ -96,6 +96,40 @@ template <unsigned Base>
 }
 #endif
 
+// Whether joinDigitBytes<true> may run here, and is faster than the plain
+// join: the processor has BMI2, and is none of those where PEXT is microcode.
+inline bool hasFastPext()
+{
+#if defined(CORVANE_ENGINE_SSE2) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool fast = __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("znver1") && !__builtin_cpu_is("znver2");
+    return fast;
+#else
+    return false;
+#endif
+}
+
+// The eight hexadecimal digit values in the bytes of word, the last in its
+// highest byte, joined into their number.
+template <bool Pext>
+[[gnu::always_inline]] inline std::uint64_t joinDigitBytes(std::uint64_t word)
+{
+    // The last digit first.
+    word = __builtin_bswap64(word);
+#if defined(CORVANE_ENGINE_SSE2) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if constexpr (Pext) {
+        // Each byte's low four bits, in order. As an instruction of its own,
+        // so that the code around it needs no build for BMI2.
+        std::uint64_t joined = 0;
+        asm("pextq %2, %1, %0" : "=r"(joined) : "r"(word), "r"(0x0F0F0F0F0F0F0F0Full));
+        return joined;
+    }
+#endif
+    // Pairs of digits into bytes, bytes into halves, halves into one.
+    word = (word | word >> 4) & 0x00FF00FF00FF00FFull;
+    word = (word | word >> 8) & 0x0000FFFF0000FFFFull;
+    return (word | word >> 16) & 0xFFFFFFFFull;
+}
+
 } // namespace numberreader
 
 // readToken for a token that lies in a text from textBegin to textEnd.
@@ -135,7 +169,8 @@ template <unsigned Base, ReadableWord Value = std::uint32_t>
 // classified: a token of one to eight digits after an optional 0x is taken
 // from there, checked and joined as one word; any other as readTokenIn
 // takes it.
-template <ReadableWord Value = std::uint32_t>
+// With Pext, only where numberreader::hasFastPext() says yes.
+template <ReadableWord Value = std::uint32_t, bool Pext = false>
 [[gnu::always_inline]] inline BasicReadResult<Value> readHexTokenIn(std::string_view token,
                                                                      const chunkcut::ChunkDigits& digits,
                                                                      const char* textBegin, const char* textEnd)
@@ -153,14 +188,8 @@ template <ReadableWord Value = std::uint32_t>
                 std::memcpy(&word, digits.values.data() + offset - 8, 8);
                 // The last n bytes of the word are the token's digits.
                 word &= ~std::uint64_t { 0 } << (8 * (8 - n));
-                if ((word & 0x8080808080808080ull) == 0) {
-                    // The last digit first, then pairs of digits into bytes, bytes into halves, halves into one.
-                    word = __builtin_bswap64(word);
-                    word = (word | word >> 4) & 0x00FF00FF00FF00FFull;
-                    word = (word | word >> 8) & 0x0000FFFF0000FFFFull;
-                    word = (word | word >> 16) & 0xFFFFFFFFull;
-                    return { static_cast<Value>(word), ReadStatus::Ok };
-                }
+                if ((word & 0x8080808080808080ull) == 0)
+                    return { static_cast<Value>(numberreader::joinDigitBytes<Pext>(word)), ReadStatus::Ok };
             }
         }
     }
