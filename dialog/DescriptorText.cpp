@@ -2,31 +2,13 @@
 
 #include "FileRange.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <engine/HugePages.h>
 
-#include <sys/mman.h>
+#include <algorithm>
 
 namespace {
 
 constexpr std::size_t kChunk = std::size_t { 1 } << 20;
-
-// Asks the system to back the whole 2 MB pages of the room with huge pages
-// when they are first touched, where it offers that (Linux transparent huge
-// pages in "madvise" mode): reading a large file then takes one page fault
-// per 2 MB instead of one per 4 KB, which on some machines costs more than
-// the read itself. Advice only; a room under a few huge pages is left alone.
-void adviseHugePages([[maybe_unused]] char* room, [[maybe_unused]] std::size_t size)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t hugePage = std::uintptr_t { 2 } << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(room);
-    const std::uintptr_t first = (begin + hugePage - 1) & ~(hugePage - 1);
-    const std::uintptr_t last = (begin + size) & ~(hugePage - 1);
-    if (last >= first + 2 * hugePage)
-        static_cast<void>(::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE));
-#endif
-}
 
 // Grows text by room bytes read from the file at offset, and tells whether
 // they filled all of it.

@@ -1,6 +1,6 @@
 #include "OverwrittenString.h"
 
-#include "HugePages.h"
+#include <engine/HugePages.h>
 #include "RefilledString.h"
 
 std::string overwrittenString(std::size_t size, const std::function<void(char*)>& fill)

@@ -1,6 +1,6 @@
 #include <engine/RadixConverter.h>
 
-#include "HugePages.h"
+#include <engine/HugePages.h>
 #include "OverwrittenString.h"
 #include "RefilledString.h"
 
