@@ -1,5 +1,7 @@
 #include "ByteStreams.h"
 
+#include "StopSignal.h"
+
 #include <algorithm>
 #include <cerrno>
 
@@ -23,11 +25,37 @@ FdSource::FdSource(int fd) : m_fd(fd)
 
 std::size_t FdSource::read(char* data, std::size_t size)
 {
+    return *readOrStop(data, size, -1);
+}
+
+std::optional<std::size_t> FdSource::readUnlessStopped(char* data, std::size_t size, const StopSignal& stop)
+{
+    return readOrStop(data, size, stop.fd());
+}
+
+// A named pipe opened in non-blocking mode reads as ended until a writer
+// comes, so a descriptor that may wait is polled before each read.
+std::optional<std::size_t> FdSource::readOrStop(char* data, std::size_t size, int stopFd)
+{
     for (;;) {
+        if (m_mayWait) {
+            pollfd ready[2] = { { m_fd, POLLIN, 0 }, { stopFd, POLLIN, 0 } };
+            if (::poll(ready, stopFd < 0 ? 1 : 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw ReadError(errno);
+            }
+            if (ready[1].revents != 0)
+                return std::nullopt;
+            if (ready[0].revents == 0)
+                continue;
+        }
         const ssize_t n = ::read(m_fd, data, size);
         if (n >= 0)
             return static_cast<std::size_t>(n);
-        if (errno != EINTR)
+        const bool wouldWait = errno == EAGAIN || (EWOULDBLOCK != EAGAIN && errno == EWOULDBLOCK);
+        // A descriptor that cannot wait is a disk file, which never asks to be waited for.
+        if (errno != EINTR && !(wouldWait && m_mayWait))
             throw ReadError(errno);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -17,6 +18,8 @@ public:
     explicit WriteError(int code) : std::system_error(code, std::generic_category(), "write") { }
 };
 
+class StopSignal;
+
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
@@ -26,6 +29,14 @@ public:
     // Whether a read may wait for as long as another program likes, as on a
     // pipe or a terminal, rather than for a disk at most.
     virtual bool mayWait() const { return false; }
+
+    // Reads as read does, but a read that waits gives up once stop is
+    // raised, returning nothing. A source that never waits just reads.
+    virtual std::optional<std::size_t> readUnlessStopped(char* data, std::size_t size, const StopSignal& stop)
+    {
+        static_cast<void>(stop);
+        return read(data, size);
+    }
 };
 
 class ByteSink {
@@ -46,14 +57,19 @@ private:
     std::string_view m_rest;
 };
 
-// An open file descriptor, not owned.
+// An open file descriptor, not owned. A descriptor that may wait is read
+// once poll() says it has input, so that a descriptor in non-blocking mode
+// waits for input instead of failing, and a wait can be stopped.
 class FdSource : public ByteSource {
 public:
     explicit FdSource(int fd);
     std::size_t read(char* data, std::size_t size) override;
     bool mayWait() const override { return m_mayWait; }
+    std::optional<std::size_t> readUnlessStopped(char* data, std::size_t size, const StopSignal& stop) override;
 
 private:
+    std::optional<std::size_t> readOrStop(char* data, std::size_t size, int stopFd);
+
     int m_fd;
     bool m_mayWait;
 };

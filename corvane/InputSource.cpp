@@ -18,9 +18,14 @@ InputSource::InputSource(const Input& input, ByteSource& standardInput) : m_inpu
     if (input.kind == Input::Kind::Text) {
         m_source = &m_text.emplace(input.content);
     } else if (input.content != "-") {
-        m_fd = ::open(input.content.c_str(), O_RDONLY | O_CLOEXEC);
+        // Opening a named pipe in blocking mode would wait for its writer
+        // where no stop can end the wait; its reads wait in poll instead.
+        m_fd = ::open(input.content.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (m_fd < 0)
             throw ReadError(errno);
+        struct stat info {};
+        if (::fstat(m_fd, &info) == 0 && !S_ISFIFO(info.st_mode))
+            ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
         m_source = &m_file.emplace(m_fd);
     }
 }

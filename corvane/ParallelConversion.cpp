@@ -90,14 +90,10 @@ ParallelConversion::ParallelConversion(const Settings& settings, ByteSource& sta
 
 ParallelConversion::~ParallelConversion()
 {
-    const bool readerWaits = m_ring->stop();
+    m_ring->stop();
     for (std::thread& worker : m_workers)
         worker.join();
-    // The reader holds the ring and its own copies, so it may go on alone until its read ends.
-    if (readerWaits)
-        m_reader.detach();
-    else
-        m_reader.join();
+    m_reader.join();
 }
 
 void ParallelConversion::work()

@@ -29,7 +29,7 @@ public:
                        Progress& progress);
     ParallelConversion(const ParallelConversion&) = delete;
     ParallelConversion& operator=(const ParallelConversion&) = delete;
-    // Stops the threads; a reader that waits in a read of a pipe or a terminal is left to end with the process.
+    // Stops the threads and waits for them, the reader in a read of a pipe or a terminal too.
     ~ParallelConversion();
 
     // Converts every input, reporting those that cannot be read. Returns

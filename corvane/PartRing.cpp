@@ -32,19 +32,6 @@ void PartRing::close()
     m_writerWakes.notify_one();
 }
 
-bool PartRing::beginWait()
-{
-    const std::lock_guard lock(m_mutex);
-    m_readerWaits = !m_stopped;
-    return m_readerWaits;
-}
-
-void PartRing::endWait()
-{
-    const std::lock_guard lock(m_mutex);
-    m_readerWaits = false;
-}
-
 Part* PartRing::claim()
 {
     std::unique_lock lock(m_mutex);
@@ -94,16 +81,14 @@ void PartRing::release()
     m_readerWakes.notify_one();
 }
 
-bool PartRing::stop()
+void PartRing::stop()
 {
-    bool readerWaits = false;
     {
         const std::lock_guard lock(m_mutex);
         m_stopped = true;
-        readerWaits = m_readerWaits;
     }
+    m_stopSignal.raise();
     m_readerWakes.notify_all();
     m_workersWake.notify_all();
     m_writerWakes.notify_all();
-    return readerWaits;
 }

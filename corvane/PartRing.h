@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Conversion.h"
+#include "StopSignal.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -62,7 +63,8 @@ struct Part {
 // A fixed ring of parts passed from one reader through the workers to one
 // writer: the reader fills them in order, the workers convert the texts in
 // any order, and the writer takes them in order and frees them for the
-// reader. Every wait ends when the run stops.
+// reader. Every wait ends when the run stops, a read that the reader waits
+// in through the ring's stop signal among them.
 class PartRing {
 public:
     explicit PartRing(std::size_t size) : m_parts(size), m_states(size, State::Free) { }
@@ -77,10 +79,8 @@ public:
     // The reader has published its last part.
     void close();
 
-    // For the reader, around a read that may last as long as another program
-    // likes: false when the run has stopped, so that the read is not begun.
-    bool beginWait();
-    void endWait();
+    // For the reader: raised when the run stops, to end a read that waits.
+    const StopSignal& stopSignal() const { return m_stopSignal; }
 
     // For a worker: a part to convert; nullptr when there will be none.
     Part* claim();
@@ -91,8 +91,8 @@ public:
     Part* next();
     void release();
 
-    // Ends every wait from now on. Returns whether the reader waits in a read.
-    bool stop();
+    // Ends every wait from now on.
+    void stop();
 
 private:
     enum class State { Free, Queued, Working, Done };
@@ -111,5 +111,5 @@ private:
     std::size_t m_released = 0;
     bool m_closed = false;
     bool m_stopped = false;
-    bool m_readerWaits = false;
+    StopSignal m_stopSignal;
 };

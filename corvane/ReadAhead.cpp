@@ -39,19 +39,11 @@ void ReadAhead::run()
 bool ReadAhead::readInput(std::size_t input)
 {
     std::unique_ptr<InputSource> opened;
-    // Opening a named pipe waits for its writer.
-    if (!m_ring->beginWait())
-        return false;
     try {
         opened = std::make_unique<InputSource>(m_inputs[input], m_standardInput);
     } catch (const ReadError& e) {
-        m_ring->endWait();
         return publishEnd(input, e.code().value(), nullptr);
-    } catch (...) {
-        m_ring->endWait();
-        throw;
     }
-    m_ring->endWait();
     Part* const begin = m_ring->acquire();
     if (begin == nullptr)
         return false;
@@ -151,21 +143,17 @@ ReadAhead::Filled ReadAhead::fill(ByteSource& source, Part& part, std::string_vi
 }
 
 // Reads into the part's buffer from from on; 0 at the end, on a failed read,
-// whose error it keeps, and once the run has stopped.
+// whose error it keeps, and once the run has stopped, after which the next
+// part is not had.
 std::size_t ReadAhead::readInto(ByteSource& source, Part& part, std::size_t from, int& error)
 {
-    const bool mayWait = source.mayWait();
-    if (mayWait && !m_ring->beginWait())
-        return 0;
-    std::size_t n = 0;
     try {
-        n = source.read(part.buffer.get() + from, part.capacity - from);
+        return source.readUnlessStopped(part.buffer.get() + from, part.capacity - from, m_ring->stopSignal())
+            .value_or(0);
     } catch (const ReadError& e) {
         error = e.code().value();
     }
-    if (mayWait)
-        m_ring->endWait();
-    return n;
+    return 0;
 }
 
 void ReadAhead::count(const char* data, std::size_t size, std::uint64_t offset)

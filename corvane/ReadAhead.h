@@ -17,8 +17,8 @@
 // part. A token that fills a whole part goes out in pieces. Each part comes
 // with the line it starts on, counted here when places are wanted.
 //
-// It runs on a thread of its own and keeps copies of what it needs, so that
-// it may be left waiting in a read when the run stops.
+// It runs on a thread of its own; a read that waits for a pipe or a
+// terminal ends when the run stops.
 class ReadAhead {
 public:
     ReadAhead(const Settings& settings, ByteSource& standardInput, bool countLines, std::size_t partSize,

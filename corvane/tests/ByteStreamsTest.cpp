@@ -1,13 +1,18 @@
 #include "ByteStreams.h"
+#include "StopSignal.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +54,84 @@ TEST(FdSinkTest, WaitsForRoomOnANonBlockingDescriptor)
     ::close(readEnd);
     EXPECT_FALSE(failure) << failure.message();
     EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes";
+}
+
+// Whether the thread sleeps: waits in the kernel, as in a read or a poll.
+bool sleeps(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string pid, name, state;
+    stat >> pid >> name >> state;
+    return state == "S";
+}
+
+class EmptyPipeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::pipe(m_ends), 0);
+        ASSERT_EQ(::fcntl(m_ends[0], F_SETFL, ::fcntl(m_ends[0], F_GETFL) | O_NONBLOCK), 0);
+    }
+
+    void TearDown() override
+    {
+        if (m_ends[1] >= 0)
+            ::close(m_ends[1]);
+        ::close(m_ends[0]);
+    }
+
+    // Reads from the empty pipe on a thread of its own, once the reading
+    // thread sleeps does what the test gives, and returns what the read gave.
+    std::optional<std::size_t> readWhileAsleep(std::optional<std::size_t> (*reads)(FdSource&, char*, std::size_t),
+                                               auto whileAsleep)
+    {
+        std::atomic<pid_t> reader = 0;
+        std::atomic<bool> done = false;
+        std::optional<std::size_t> got;
+        std::thread reading([&] {
+            reader = static_cast<pid_t>(::syscall(SYS_gettid));
+            FdSource source(m_ends[0]);
+            try {
+                got = reads(source, m_buffer, sizeof m_buffer);
+            } catch (const ReadError& e) {
+                m_failure = e.code();
+            }
+            done = true;
+        });
+        while (!done && (reader == 0 || !sleeps(reader)))
+            std::this_thread::yield();
+        if (!done)
+            whileAsleep();
+        reading.join();
+        return got;
+    }
+
+    int m_ends[2] = { -1, -1 };
+    char m_buffer[64] = {};
+    std::error_code m_failure;
+};
+
+// Standard input in non-blocking mode is waited for, as a blocking one is,
+// instead of failing with "Resource temporarily unavailable".
+TEST_F(EmptyPipeTest, ANonBlockingDescriptorIsWaitedFor)
+{
+    const auto got = readWhileAsleep([](FdSource& source, char* data, std::size_t size) -> std::optional<std::size_t> {
+        return source.read(data, size);
+    }, [this] { ASSERT_EQ(::write(m_ends[1], "10\n", 3), 3); });
+    EXPECT_FALSE(m_failure) << m_failure.message();
+    EXPECT_EQ(got, 3u);
+    EXPECT_EQ(std::string(m_buffer, 3), "10\n");
+}
+
+// A stop ends a read that waits for a pipe whose writer stays.
+TEST_F(EmptyPipeTest, AStopEndsTheWait)
+{
+    static StopSignal stop;
+    const auto got = readWhileAsleep([](FdSource& source, char* data, std::size_t size) {
+        return source.readUnlessStopped(data, size, stop);
+    }, [] { stop.raise(); });
+    EXPECT_FALSE(m_failure) << m_failure.message();
+    EXPECT_EQ(got, std::nullopt);
 }
 
 } // namespace

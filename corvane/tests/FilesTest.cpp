@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -77,6 +79,27 @@ TEST(FilesTest, ReportsFailedReadsAfterTheReportedTokens)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, bad + ":1:1: no digits: zz\ncorvane: " + tempFolder() +
                            "/missing.txt: No such file or directory\ncorvane: 1 of 1 token reported\n");
+}
+
+// A named pipe is read once its writer comes, in pieces as they are
+// written, on one thread and on several.
+TEST(FilesTest, ReadsANamedPipeOnceItsWriterComes)
+{
+    const std::string fifo = tempFolder() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const char* jobs : { "--jobs=1", "--jobs=3" }) {
+        std::thread writer([&] {
+            std::ofstream pipe(fifo); // waits for the reader
+            pipe << "ff 1" << std::flush;
+            pipe << "0\n";
+        });
+        const ProgramRun run = runCorvane({ jobs, fifo });
+        writer.join();
+        EXPECT_EQ(run.status, 0) << jobs;
+        EXPECT_EQ(run.out, "255\n16\n") << jobs;
+        EXPECT_EQ(run.err, "") << jobs;
+    }
+    std::filesystem::remove(fifo);
 }
 
 } // namespace

@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <mutex>
+#include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <sched.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,56 +179,40 @@ TEST(ParallelTest, AFailedWriteEndsTheRun)
     }
 }
 
-// Standard input as a pipe whose writer stays: the text, then reads that wait until it is closed.
-class OpenPipe : public ByteSource {
-public:
-    explicit OpenPipe(std::string_view text) : m_text(text) { }
-
-    std::size_t read(char* data, std::size_t size) override
-    {
-        std::unique_lock lock(m_mutex);
-        m_closedOrRead.wait(lock, [this] { return !m_text.empty() || m_closed; });
-        const std::size_t n = std::min(size, m_text.size());
-        m_text.copy(data, n);
-        m_text.remove_prefix(n);
-        return n;
-    }
-
-    bool mayWait() const override { return true; }
-
-    void close()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_closed = true;
-        m_closedOrRead.notify_all();
-    }
-
-private:
-    std::string_view m_text;
-    std::mutex m_mutex;
-    std::condition_variable m_closedOrRead;
-    bool m_closed = false;
-};
-
 class Sink : public ByteSink {
 public:
     void write(std::string_view bytes) override { text += bytes; }
     std::string text;
 };
 
-// A report that stops the run ends it at once, though the reader waits for
-// more of a pipe; the reader ends on its own once the pipe is closed.
-TEST(ParallelTest, AStopDoesNotWaitForAPipe)
+std::size_t threadsOfThisProcess()
 {
-    // Never destroyed, so that it outlives the reader, which may still be in a read.
-    static OpenPipe* const pipe = new OpenPipe("1 zz 2\n");
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                                  std::filesystem::directory_iterator()));
+}
+
+// A report that stops the run ends it at once, though the reader waits for
+// more of a pipe whose writer stays, and no thread of the run outlives it to
+// read on from a source that the program's end destroys.
+TEST(ParallelTest, AStopEndsAReadThatWaitsForAPipe)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string_view text = "1 zz 2\n";
+    ASSERT_EQ(::write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    const std::size_t threadsBefore = threadsOfThisProcess();
     Sink out;
     Sink err;
-    ProgramStreams streams { *pipe, out, err };
-    EXPECT_EQ(runProgram({ "--jobs=2", "--invalid=abort" }, streams), 1);
+    {
+        FdSource pipe(ends[0]);
+        ProgramStreams streams { pipe, out, err };
+        EXPECT_EQ(runProgram({ "--jobs=2", "--invalid=abort" }, streams), 1);
+    }
+    EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
     EXPECT_EQ(out.text, "1\n");
     EXPECT_EQ(err.text, "<stdin>:1:3: no digits: zz\ncorvane: 1 of 2 tokens reported\n");
-    pipe->close();
+    ::close(ends[1]);
+    ::close(ends[0]);
 }
 
 // By default there is one worker for each processor that the process may run on, not for each of the machine's.
