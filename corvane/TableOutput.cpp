@@ -155,6 +155,30 @@ char* writePaddedText(char* end, std::string_view text)
     return end - text.size();
 }
 
+// The bytes of a UTF-8 text that continue a character, which a terminal
+// shows in the columns of the byte that began it.
+std::size_t continuationBytes(const char* begin, const char* end)
+{
+    return static_cast<std::size_t>(
+        std::count_if(begin, end, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }));
+}
+
+// The characters of the longest form: the most digits come with all bits
+// set, or with the top bit alone for two's complement.
+std::size_t columnsOfLongest(const ValueForm& form)
+{
+    const unsigned bits = form.bits();
+    const std::uint64_t all = bits == 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << bits) - 1;
+    std::vector<char> text(static_cast<std::size_t>(ValueForm::spareBytes) + form.maxLength());
+    std::size_t columns = 0;
+    for (const std::uint64_t value : { all, std::uint64_t { 1 } << (bits - 1) }) {
+        char* const end = text.data() + text.size();
+        const char* const start = form.writeEndingAt(end, value);
+        columns = std::max(columns, static_cast<std::size_t>(end - start) - continuationBytes(start, end));
+    }
+    return columns;
+}
+
 } // namespace
 
 TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const FormStyle& style,
@@ -166,9 +190,14 @@ TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const For
     for (const char c : { ',', '"', '\r', '\n' })
         if (delimiters.find(c) == std::string_view::npos)
             m_quotedInTokens += c;
+    m_multiByteForms = style.group != 0 &&
+                       continuationBytes(style.groupSeparator.data(), style.groupSeparator.data() + style.groupSeparator.size()) != 0;
     const auto add = [&](const char* name, RadixKind kind, bool asSigned) {
         const ValueForm form(kind, asSigned, bits, style);
-        m_columns.push_back({ name, form, std::max(form.maxLength(), std::strlen(name)) });
+        const std::size_t characters = m_multiByteForms ? columnsOfLongest(form) : form.maxLength();
+        const std::size_t columns = std::max(characters, std::strlen(name));
+        // The bytes of a field: its characters, and a byte more for each byte that continues one.
+        m_columns.push_back({ name, form, columns + form.maxLength() - characters, columns });
     };
     add("dec", Dec, false);
     if (twosComplement)
@@ -193,9 +222,9 @@ TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const For
     } else {
         for (const Column& column : m_columns) {
             const std::size_t gap = m_lead.empty() ? 0 : columnGap;
-            m_lead.append(column.width - std::strlen(column.name) + gap, ' ');
+            m_lead.append(column.columns - std::strlen(column.name) + gap, ' ');
             m_lead += column.name;
-            m_fieldWidths.push_back(column.width + gap);
+            m_fieldWidths.push_back(column.columns + gap);
             m_rowWidth += column.width + gap;
         }
         m_rowWidth += 1;
@@ -272,12 +301,15 @@ void TableOutput::flush()
         m_rows.clear();
         m_fieldsSize = 0;
     } else if (!m_csv && !m_values.empty()) {
+        // Rows take their whole width, but for a multi-byte group separator,
+        // whose forms with fewer groups take fewer bytes.
         char* const text = textOfSize(m_textBytes);
-        char* end = text + m_textBytes;
+        char* const end = text + m_textBytes;
+        char* start = end;
         for (auto value = m_values.rbegin(); value != m_values.rend(); ++value)
-            end = writeTableRow(end, *value);
-        assert(end == text);
-        emit(text, m_textBytes);
+            start = writeTableRow(start, *value);
+        assert(start == text || (m_multiByteForms && start > text));
+        emit(start, static_cast<std::size_t>(end - start));
         m_values.clear();
     }
     m_textBytes = 0;
@@ -313,7 +345,9 @@ char* TableOutput::writeTableRow(char* end, std::uint64_t value) const
         return valuetext::writeAlignedFormsEndingAt(end, static_cast<std::uint32_t>(value), m_enginesWidths);
     for (std::size_t c = m_columns.size(); c-- != 0;) {
         char* const start = m_columns[c].form.writeEndingAt(end, value);
-        end -= m_fieldWidths[c];
+        // A field of so many characters takes a byte more for each byte that continues one.
+        const std::size_t continued = m_multiByteForms ? continuationBytes(start, end) : 0;
+        end -= m_fieldWidths[c] + continued;
         fillSpaces(end, start);
     }
     return end;

@@ -73,7 +73,8 @@ private:
     struct Column {
         const char* name;
         ValueForm form;
-        std::size_t width; // of the longest form
+        std::size_t width;   // of the longest form, in bytes
+        std::size_t columns; // of the longest form, in characters, as the table aligns it
     };
 
     // A comma-separated row: its source field, and its forms when they are
@@ -100,7 +101,8 @@ private:
     std::string m_header;
     std::string m_lead; // what goes before the next rows: the header, then the held line feed
     std::size_t m_rowWidth = 0; // a table's row, or the most a comma-separated row's forms take
-    std::vector<std::size_t> m_fieldWidths; // of a table's columns with the gap before them
+    std::vector<std::size_t> m_fieldWidths; // of a table's columns with the gap before them, in characters
+    bool m_multiByteForms = false;          // a group separator of several bytes to a character
     bool m_enginesForms = false;            // the engine's forms of a 32-bit word, unsigned
     std::array<std::size_t, 4> m_enginesWidths {}; // m_fieldWidths then, by kind
     bool m_quoteForms = false;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,45 @@ TEST(TableTest, MarksTheCutOfALongTokensSource)
     const std::string values = ",0,0,0,00000000000000000000000000000000,no digits\n";
     EXPECT_EQ(run.out, "file,line,column,source,dec,hex,oct,bin,status\n"
                        "<stdin>,1,1," + whole + values + "<stdin>,2,1," + whole + "..." + values);
+}
+
+// Where each field of a line ends, counted in UTF-8 characters.
+std::vector<std::size_t> fieldEnds(std::string_view line)
+{
+    std::vector<std::size_t> ends;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
+            ++characters;
+        const bool lastOfCharacter = i + 1 == line.size() || (static_cast<unsigned char>(line[i + 1]) & 0xC0) != 0x80;
+        if (line[i] != ' ' && lastOfCharacter && (i + 1 == line.size() || line[i + 1] == ' '))
+            ends.push_back(characters);
+    }
+    return ends;
+}
+
+// A group separator of several bytes to a character keeps the columns
+// aligned as a terminal shows them: every row's fields end where the header's do.
+TEST(TableTest, AlignsColumnsInCharactersOfAMultiByteGroupSeparator)
+{
+    EXPECT_EQ(runCorvane({ "--all", "-f", "dec", "--group", "3", "--group-separator", "\xc2\xb7" }, "0 4294967295").out,
+              "          dec           hex              oct                                         bin\n"
+              "            0             0                0  00\u00b7000\u00b7000\u00b7000\u00b7000\u00b7000\u00b7000\u00b7000\u00b7000\u00b7000\u00b7000\n"
+              "4\u00b7294\u00b7967\u00b7295  0xff\u00b7fff\u00b7fff  037\u00b7777\u00b7777\u00b7777  11\u00b7111\u00b7111\u00b7111\u00b7111\u00b7111\u00b7111\u00b7111\u00b7111\u00b7111\u00b7111\n");
+    const std::vector<std::vector<std::string>> options = {
+        { "--group", "1", "--group-separator", "\u00b7" },
+        { "--group", "2", "--group-separator", "\u2019", "--signed", "--bits", "8" },
+        { "--group", "4", "--group-separator", "\U0001F600", "--pad", "--bits", "64" },
+        { "--group", "3", "--group-separator", "_\u00b7_", "--signed", "--bits", "16" },
+    };
+    for (std::vector<std::string> args : options) {
+        args.insert(args.end(), { "--all", "-f", "dec" });
+        const std::string out = runCorvane(args, "0 1 -1 100 65535 -32768 4294967295").out;
+        std::string_view rest = out;
+        const std::vector<std::size_t> header = fieldEnds(rest.substr(0, rest.find('\n')));
+        for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1))
+            EXPECT_EQ(fieldEnds(rest.substr(0, end)), header) << rest.substr(0, end);
+    }
 }
 
 } // namespace
