@@ -55,6 +55,17 @@ TEST(ConversionTest, WritesWhatTheEngineFormats)
     }
 }
 
+// The one difference: the engine's set of delimiters ends at its first NUL,
+// while every byte of -d is a delimiter, NUL and those after it too.
+TEST(ConversionTest, TakesTheDelimitersAfterANulWhereTheEngineStops)
+{
+    const std::string text = "1,2;3";
+    RadixConverter converter;
+    converter.parse(text, Dec, std::string(",\0;", 3));
+    EXPECT_EQ(converter.format(Dec, "\n"), "1\n2");
+    EXPECT_EQ(runCorvane({ "-f", "dec", "-d", ",\\0;", "-n", "--invalid=ignore" }, text).out, "1\n2\n3");
+}
+
 struct EndCase {
     std::vector<std::string> args;
     std::string input;
