@@ -3,6 +3,7 @@
 #include "BrushData.h"
 #include "DeviceContext.h"
 #include "ModuleLoading.h"
+#include "ProgramFolder.h"
 #include "gdi/ModuleHost.h"
 
 #include <dlfcn.h>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,21 +36,28 @@ std::string upperCase(const char* name)
 }
 
 // The module folder lies at a fixed place relative to the program's own
-// folder, in the build tree as after installing.
-std::string projectModulePath(const char* file)
+// folder, in the build tree as after installing. Without an absolute folder
+// there is no such place: a relative one would be read from the working
+// directory, where anyone may have put a file of that name.
+std::optional<std::string> projectModulePath(const char* file)
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / CORVANE_MODULE_DIR_FROM_BIN / file).string();
+    const std::optional<std::filesystem::path> folder = winsys::moduleProgramFolder();
+    if (!folder || !folder->is_absolute())
+        return std::nullopt;
+    return (*folder / CORVANE_MODULE_DIR_FROM_BIN / file).string();
 }
 
-// The file to open for a module name: the project's own file, or the name itself for the dynamic loader.
-std::string modulePath(const char* name)
+// The file to open for a module name: the project's own file, or the name
+// itself for the dynamic loader, which searches its folders for a bare name;
+// a relative path would again be read from the working directory, so none.
+std::optional<std::string> modulePath(const char* name)
 {
     const std::string key = upperCase(name);
     for (const ProjectModule& module : kProjectModules)
         if (key == module.name)
             return projectModulePath(module.file);
+    if (std::string_view(name).find('/') != std::string_view::npos && name[0] != '/')
+        return std::nullopt;
     return name;
 }
 
@@ -65,17 +75,25 @@ constexpr CorvaneModuleHost kHost { &fillRect };
 
 }
 
-// Weak, so that the testing library's definition takes its place.
+// Weak, so that the testing library's definitions take their place.
 [[gnu::weak]] bool winsys::moduleLoadAllowed(const char*)
 {
     return true;
+}
+
+[[gnu::weak]] std::optional<std::filesystem::path> winsys::moduleProgramFolder()
+{
+    return programFolder();
 }
 
 HMODULE LoadLibrary(LPCSTR name)
 {
     if (!name || !winsys::moduleLoadAllowed(name))
         return nullptr;
-    void* module = dlopen(modulePath(name).c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::optional<std::string> path = modulePath(name);
+    if (!path)
+        return nullptr;
+    void* module = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         return nullptr;
     if (void* attach = dlsym(module, kCorvaneModuleAttachName))

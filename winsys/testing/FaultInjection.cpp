@@ -6,15 +6,20 @@
 
 #include "core/WindowClasses.h"
 #include "gdi/ModuleLoading.h"
+#include "gdi/ProgramFolder.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace {
 
 bool registrationFails = false;
+
+// The test's answer in place of the program's folder: a folder, or none.
+std::optional<std::optional<std::filesystem::path>> programFolderAnswer;
 
 std::string upperCase(const char* name)
 {
@@ -42,6 +47,11 @@ bool winsys::moduleLoadAllowed(const char* name)
     return hiddenModules().count(upperCase(name)) == 0;
 }
 
+std::optional<std::filesystem::path> winsys::moduleProgramFolder()
+{
+    return programFolderAnswer ? *programFolderAnswer : programFolder();
+}
+
 void winsys::test::setClassRegistrationFails(bool fails)
 {
     registrationFails = fails;
@@ -55,4 +65,14 @@ void winsys::test::setModuleHidden(LPCSTR name, BOOL hidden)
         hiddenModules().insert(upperCase(name));
     else
         hiddenModules().erase(upperCase(name));
+}
+
+void winsys::test::setProgramFolder(LPCSTR folder)
+{
+    programFolderAnswer = folder ? std::optional<std::filesystem::path>(folder) : std::nullopt;
+}
+
+void winsys::test::resetProgramFolder()
+{
+    programFolderAnswer.reset();
 }

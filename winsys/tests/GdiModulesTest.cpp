@@ -1,4 +1,7 @@
-// The run-time gradient module, found next to the program, and the missing-module hook.
+// The run-time gradient module, found next to the program and never from
+// the working directory, and the missing-module hook.
+
+#include "gdi/ProgramFolder.h"
 
 #include <winsys/CImageDC.h>
 #include <winsys/FaultInjection.h>
@@ -7,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -117,6 +127,126 @@ TEST(ModuleHookTest, HiddenModuleLooksMissing)
     const HMODULE module = LoadLibrary("MSIMG32.DLL");
     EXPECT_NE(module, nullptr);
     FreeLibrary(module);
+}
+
+struct ProgramFolderCase {
+    const char* name;
+    const char* link;
+    const char* executedName; // under the test's folder when it starts with '@'
+    std::optional<std::string> folder; // likewise
+};
+
+// The link of /proc/self/exe counts when it is absolute, else the name the
+// program was started with, through its links, when that is absolute; a
+// relative name would depend on the working directory, so it gives nothing.
+TEST(ProgramFolderTest, ComesOnlyFromAbsoluteNames)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path root = std::filesystem::canonical(pattern);
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / "links");
+    const std::filesystem::path program = root / "bin/Corvane_demo";
+    std::filesystem::copy_file("/proc/self/exe", program);
+    std::filesystem::create_symlink(program, root / "links/Corvane_demo");
+    const auto underRoot = [&](const std::string& name) { return name.starts_with('@') ? (root / name.substr(1)).string() : name; };
+    const std::vector<ProgramFolderCase> cases = {
+        { "link", "/opt/corvane/bin/Corvane_demo", "@links/Corvane_demo", "/opt/corvane/bin" },
+        { "no link, started by its file", "", "@bin/Corvane_demo", "@bin" },
+        { "no link, started through a link", "", "@links/Corvane_demo", "@bin" },
+        { "relative link", "bin/Corvane_demo", "@bin/Corvane_demo", "@bin" },
+        { "no link, started by a relative name", "", "bin/Corvane_demo", std::nullopt },
+        { "no link, started from the working directory", "", "./Corvane_demo", std::nullopt },
+        { "no link, no name", "", nullptr, std::nullopt },
+        { "no link, a name that is not there", "", "@bin/missing", std::nullopt },
+    };
+    for (const ProgramFolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string executed = c.executedName ? underRoot(c.executedName) : "";
+        const std::optional<std::filesystem::path> folder
+            = winsys::programFolderOf(c.link, c.executedName ? executed.c_str() : nullptr);
+        EXPECT_EQ(folder.has_value(), c.folder.has_value());
+        if (folder && c.folder) {
+            EXPECT_EQ(folder->string(), underRoot(*c.folder));
+        }
+    }
+    std::filesystem::remove_all(root);
+}
+
+// A copy of the gradient module planted where a relative program folder
+// leads: ROOT/lib/corvane beside ROOT/bin, with the working directory
+// ROOT/work, as anyone could arrange in a folder of their own.
+class PlantedModuleTest : public testing::Test {
+protected:
+    PlantedModuleTest()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        root = std::filesystem::canonical(pattern);
+        const std::filesystem::path module(CORVANE_GRADIENT_MODULE);
+        const std::filesystem::path fromBin = std::filesystem::relative(module.parent_path(), winsys::programFolder().value());
+        planted = root / "bin" / fromBin / module.filename();
+        std::filesystem::create_directories(root / "work");
+        std::filesystem::create_directories(root / "bin");
+        std::filesystem::create_directories(planted.parent_path());
+        std::filesystem::copy_file(module, planted);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(root / "work");
+    }
+    ~PlantedModuleTest() override
+    {
+        winsys::test::resetProgramFolder();
+        if (!previous.empty())
+            std::filesystem::current_path(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    bool plantedLoaded() const
+    {
+        void* handle = dlopen(planted.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    }
+
+    std::filesystem::path root;
+    std::filesystem::path planted;
+    std::filesystem::path previous;
+};
+
+struct PlantedCase {
+    const char* name;
+    const char* folder; // the program folder's answer, under ROOT when it starts with '@'
+    const char* module;
+    bool loads;
+};
+
+// Only an absolute program folder leads to a module; without one, or with a
+// relative one, the module is missing and the banner draws without it. A
+// relative path as the name itself is refused too.
+TEST_F(PlantedModuleTest, IsNeverLoadedFromTheWorkingDirectory)
+{
+    ASSERT_FALSE(previous.empty());
+    const std::string relativePlanted = std::filesystem::relative(planted, root / "work").string();
+    const std::vector<PlantedCase> cases = {
+        { "absolute folder", "@bin", "MSIMG32.DLL", true },
+        { "no folder", nullptr, "MSIMG32.DLL", false },
+        { "relative folder", ".", "MSIMG32.DLL", false },
+        { "relative folder down", "../bin", "MSIMG32.DLL", false },
+        { "relative name", "@bin", relativePlanted.c_str(), false },
+    };
+    for (const PlantedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = c.folder && c.folder[0] == '@' ? (root / (c.folder + 1)).string() : c.folder ? c.folder : "";
+        winsys::test::setProgramFolder(c.folder ? folder.c_str() : nullptr);
+        const HMODULE module = LoadLibrary(c.module);
+        EXPECT_EQ(module != nullptr, c.loads);
+        EXPECT_EQ(plantedLoaded(), c.loads);
+        FreeLibrary(module);
+        EXPECT_FALSE(plantedLoaded());
+    }
 }
 
 }
