@@ -69,7 +69,13 @@ int run(const std::vector<std::string>& args, const ProgramStreams& streams, Byt
     const CommandLine commandLine = parseCommandLine(args);
     switch (commandLine.action) {
     case CommandLine::Action::Help: streams.output.write(commandLine.message); return 0;
-    case CommandLine::Action::Version: streams.output.write("corvane (Corvane) " CORVANE_VERSION "\n"); return 0;
+    case CommandLine::Action::Version:
+        streams.output.write("corvane (Corvane) " CORVANE_VERSION "\n"
+                             "Copyright (C) " CORVANE_COPYRIGHT_YEAR " the Corvane developers.\n"
+                             "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n");
+        return 0;
     case CommandLine::Action::UsageError:
         error.write("corvane: " + commandLine.message + "\nTry 'corvane --help' for more information.\n");
         return exitTrouble;

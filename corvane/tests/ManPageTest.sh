@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The manual page renders without warnings, has a NAME line that man-db's
-# index can read, and describes every option that --help lists.
+# index can read, a date, its closing sections and no stray commas, and
+# describes every option that --help lists.
 # Usage: ManPageTest.sh PAGE CORVANE. Exits 77, skipped, without groff or lexgrog.
 set -euo pipefail
 page=$1
@@ -27,6 +28,23 @@ if [ "$whatis" != "$expected" ]; then
 fi
 
 status=0
+# Words set in bold with a comma between them read "--upper, --pad", never "--upper ,".
+rendered=$(groff -man -Tutf8 -P-cbou "$page" 2>/dev/null)
+if grep -nE '[^ ] ,' <<<"$rendered"; then
+    echo "the page has a comma set apart from its word"
+    status=1
+fi
+# The page carries its date, and the sections a user looks for at its end.
+if ! grep -qE '^\.TH CORVANE 1 "[0-9]{4}-[0-9]{2}-[0-9]{2}"' "$page"; then
+    echo "the page's title line has no date"
+    status=1
+fi
+for section in "AUTHOR" "REPORTING BUGS" "COPYRIGHT" "SEE ALSO"; do
+    if ! grep -qx "$section" <<<"$rendered"; then
+        echo "the page has no $section section"
+        status=1
+    fi
+done
 for option in $("$corvane" --help | grep -Eo -- '--[a-z][a-z-]*' | sort -u); do
     if ! grep -qF -- "${option//-/\\-}" "$page"; then
         echo "the page does not describe $option"
