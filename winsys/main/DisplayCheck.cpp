@@ -22,7 +22,7 @@ std::string environment(const char* name)
 
 // Connects to the X server as Qt's xcb platform would, through the X client
 // library that the platform itself loads.
-bool xServerReachable()
+bool xServerReachable(const std::string& display)
 {
     void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
     if (!xcb)
@@ -35,7 +35,7 @@ bool xServerReachable()
     auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
     bool reachable = false;
     if (connect && hasError && disconnect) {
-        void* connection = connect(nullptr, nullptr);
+        void* connection = connect(display.c_str(), nullptr);
         reachable = connection && hasError(connection) == 0;
         if (connection)
             disconnect(connection);
@@ -44,12 +44,13 @@ bool xServerReachable()
     return reachable;
 }
 
-std::optional<std::string> xProblem()
+// The display is the one of -display, else DISPLAY.
+std::optional<std::string> xProblem(const std::string& argument)
 {
-    const std::string display = environment("DISPLAY");
+    const std::string display = argument.empty() ? environment("DISPLAY") : argument;
     if (display.empty())
         return std::string("no display: DISPLAY is not set");
-    if (!xServerReachable())
+    if (!xServerReachable(display))
         return "cannot connect to the X display \"" + display + "\"";
     return std::nullopt;
 }
@@ -73,11 +74,12 @@ std::optional<std::string> waylandProblem()
     return "cannot connect to the Wayland display \"" + name + "\"";
 }
 
-std::optional<std::string> platformProblem(const std::string& name, const std::set<std::string>& installed)
+std::optional<std::string> platformProblem(const std::string& name, const std::string& display,
+                                           const std::set<std::string>& installed)
 {
     std::optional<std::string> problem;
     if (name == "xcb")
-        problem = xProblem();
+        problem = xProblem(display);
     else if (name.starts_with("wayland"))
         problem = waylandProblem();
     if (problem || installed.contains(name))
@@ -88,7 +90,7 @@ std::optional<std::string> platformProblem(const std::string& name, const std::s
     return "the Qt platform \"" + name + "\" is not installed (installed: " + (names.empty() ? "none" : names) + ")";
 }
 
-// The platforms of QT_QPA_PLATFORM in the order Qt tries them: a
+// The platforms of QT_QPA_PLATFORM or -platform in the order Qt tries them: a
 // ';'-separated list of names, each with its ':' options, in any case.
 std::vector<std::string> platformList(const std::string& value)
 {
@@ -109,21 +111,21 @@ std::vector<std::string> platformList(const std::string& value)
 
 }
 
-std::optional<std::string> displayProblem()
+std::optional<std::string> displayProblem(const std::string& platform, const std::string& display)
 {
-    const std::string value = environment("QT_QPA_PLATFORM");
+    const std::string value = platform.empty() ? environment("QT_QPA_PLATFORM") : platform;
     if (value.empty()) {
         if (!environment("WAYLAND_DISPLAY").empty() && !waylandProblem())
             return std::nullopt;
-        return xProblem();
+        return xProblem(display);
     }
     const std::vector<std::string> names = platformList(value);
     if (names.empty())
-        return "QT_QPA_PLATFORM \"" + value + "\" names no platform";
+        return (platform.empty() ? "QT_QPA_PLATFORM \"" : "-platform \"") + value + "\" names no platform";
     const std::set<std::string> installed = installedPlatforms();
     std::string problems;
     for (const std::string& name : names) {
-        const std::optional<std::string> problem = platformProblem(name, installed);
+        const std::optional<std::string> problem = platformProblem(name, display, installed);
         if (!problem)
             return std::nullopt;
         problems += (problems.empty() ? "" : "; ") + *problem;

@@ -10,7 +10,8 @@ namespace winsys {
 
 // Why none of the platforms that Qt would try can show windows (a platform
 // that is not installed, a display that is not set or cannot be reached), or
-// nothing when one can.
-std::optional<std::string> displayProblem();
+// nothing when one can. The platform list and the X display are those of the
+// command line, or, where empty, of QT_QPA_PLATFORM and DISPLAY.
+std::optional<std::string> displayProblem(const std::string& platform, const std::string& display);
 
 }

@@ -50,9 +50,9 @@ public:
     CWnd* m_pMainWnd = nullptr;
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
-    // The program's arguments after its name, in the file system's bytes,
-    // without those that the window system took for itself (such as
-    // -platform); the entry point sets them.
+    // The program's arguments from the first that is not an option, or
+    // from the one after "--", in the file system's bytes; the entry point
+    // sets them and hands the options (such as -platform) to Qt.
     std::vector<std::string> m_arguments;
 
     DECLARE_MESSAGE_MAP()
