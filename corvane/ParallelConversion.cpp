@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -16,6 +17,25 @@ constexpr std::size_t minPartSize = 4u << 10;
 constexpr std::size_t maxPartSize = 256u << 10;
 // Parts in the ring for each worker: one converted, one waiting for the writer, one read ahead.
 constexpr std::size_t partsPerWorker = 3;
+// A part's room for output, and for reports, when parts are as small as a
+// test asks for: small enough that outputs go in pieces.
+constexpr std::size_t roomPerGivenByte = 16;
+constexpr std::size_t minOutputRoom = 64;
+
+unsigned workersFor(const Settings& settings)
+{
+    return std::clamp(settings.jobs, 1u, ParallelConversion::maxWorkers);
+}
+
+// What is left of a part's share of the ring after its input, halved between output and reports.
+std::size_t outputRoomFor(const Settings& settings, std::size_t partSize, std::size_t parts)
+{
+    const std::size_t share = ParallelConversion::ringBytes / parts;
+    std::size_t room = share > partSize ? (share - partSize) / 2 : 0;
+    if (settings.partSize != 0)
+        room = std::min(room, roomPerGivenByte * partSize);
+    return std::max(room, minOutputRoom);
+}
 
 } // namespace
 
@@ -48,10 +68,17 @@ std::size_t ParallelConversion::partSizeFor(const Settings& settings)
     return std::clamp(2 * partOutputBytes / perTwoBytes, minPartSize, maxPartSize);
 }
 
-ParallelConversion::PartConverter::PartConverter(const Settings& settings)
+ParallelConversion::PartConverter::PartConverter(const Settings& settings, ByteSink& out, ByteSink& reports)
     : quiet(reports, false)
     , diagnostics(settings.invalid, reports, quiet)
     , conversion(settings, out, diagnostics, quiet)
+{
+}
+
+ParallelConversion::Worker::Worker(const Settings& settings, PartRing& ring)
+    : out(ring, &Part::out)
+    , reports(ring, &Part::reports)
+    , converter(settings, out, reports)
 {
 }
 
@@ -61,29 +88,51 @@ ParallelConversion::ParallelConversion(const Settings& settings, ByteSource& sta
     , m_out(out)
     , m_diagnostics(diagnostics)
     , m_progress(progress)
-    , m_ring(std::make_shared<PartRing>(partsPerWorker * std::max(1u, settings.jobs)))
-    , m_long(settings)
-    , m_header(m_long.conversion.header())
-    , m_leadSize(settings.layout == Layout::Joined ? settings.separator.size() : 0)
+    , m_ring(std::make_shared<PartRing>(partsPerWorker * workersFor(settings)))
+    , m_ownOut(*this)
+    , m_ownReports(diagnostics)
+    , m_own(settings, m_ownOut, m_ownReports)
+    , m_header(m_own.conversion.header())
+    , m_leadLeft(settings.layout == Layout::Joined ? settings.separator.size() : 0)
 {
     for (const Input& input : settings.inputs)
         m_names.push_back(inputName(input));
     if (m_names.empty())
         m_names.push_back("<stdin>");
-    m_long.out.target = &m_longOut;
-    m_long.reports.target = &m_longReports;
-
-    const bool countLines = diagnostics.wantsTokens() || settings.layout == Layout::Csv;
+    const std::size_t partSize = partSizeFor(settings);
+    m_ring->prepare(partSize, outputRoomFor(settings, partSize, m_ring->size()));
+    // As many converters as memory gives, then as many threads as the system gives.
+    const unsigned workers = workersFor(settings);
+    m_workerState.reserve(workers);
+    m_workers.reserve(workers);
     try {
-        auto reader = std::make_shared<ReadAhead>(settings, standardInput, countLines, partSizeFor(settings), m_ring);
-        for (unsigned i = 0; i < std::max(1u, settings.jobs); ++i)
-            m_workers.emplace_back([this] { work(); });
+        while (m_workerState.size() < workers)
+            m_workerState.push_back(std::make_unique<Worker>(settings, *m_ring));
+    } catch (const std::bad_alloc&) {
+        if (m_workerState.empty())
+            throw;
+    }
+    const bool countLines = diagnostics.wantsTokens() || settings.layout == Layout::Csv;
+    auto reader = std::make_shared<ReadAhead>(settings, standardInput, countLines, partSize, m_ring);
+    for (std::unique_ptr<Worker>& worker : m_workerState) {
+        m_ring->join();
+        try {
+            m_workers.emplace_back([this, &worker] { work(worker); });
+        } catch (const std::system_error&) {
+            m_ring->leave();
+            break;
+        }
+    }
+    m_workerState.resize(m_workers.size());
+    try {
+        if (m_workers.empty())
+            throw std::bad_alloc();
         m_reader = std::thread([reader = std::move(reader)] { reader->run(); });
     } catch (...) {
         m_ring->stop();
         for (std::thread& worker : m_workers)
             worker.join();
-        // A thread that cannot be had is too little memory, as the program sees it.
+        // No thread to read with is too little memory, as the program sees it.
         throw std::bad_alloc();
     }
 }
@@ -93,36 +142,36 @@ ParallelConversion::~ParallelConversion()
     m_ring->stop();
     for (std::thread& worker : m_workers)
         worker.join();
-    m_reader.join();
+    if (m_reader.joinable())
+        m_reader.join();
 }
 
-void ParallelConversion::work()
+// Converts parts until there are none. A worker that fails in a part, for
+// want of memory, leaves the part to the writer and gives up its converter.
+void ParallelConversion::work(std::unique_ptr<Worker>& worker)
 {
-    std::unique_ptr<PartConverter> converter;
-    std::exception_ptr fault;
-    try {
-        converter = std::make_unique<PartConverter>(m_settings);
-    } catch (...) {
-        fault = std::current_exception();
-    }
     while (Part* const part = m_ring->claim()) {
-        if (converter) {
-            try {
-                convertPart(*converter, *part);
-            } catch (...) {
-                part->fault = std::current_exception();
-            }
-        } else {
-            part->fault = fault;
+        try {
+            convertPart(*worker, *part);
+            part->converted = true;
+        } catch (...) {
+            part->fault = std::current_exception();
         }
+        const bool failed = !part->converted;
         m_ring->complete(*part);
+        if (failed) {
+            worker.reset();
+            m_ring->leave();
+            return;
+        }
     }
 }
 
-void ParallelConversion::convertPart(PartConverter& converter, Part& part)
+void ParallelConversion::convertPart(Worker& worker, Part& part)
 {
-    converter.out.target = &part.out;
-    converter.reports.target = &part.reports;
+    worker.out.part = &part;
+    worker.reports.part = &part;
+    PartConverter& converter = worker.converter;
     const std::uint64_t tokens = converter.conversion.tokens();
     const std::uint64_t reported = converter.diagnostics.reported();
     converter.conversion.startPart(m_names[part.input], part.start);
@@ -153,19 +202,18 @@ bool ParallelConversion::run()
         case Part::Kind::Piece:
             if (!m_inLongToken)
                 startLongToken(*part);
-            m_long.conversion.feedPart(part->text);
+            m_own.conversion.feedPart(part->text);
             m_progress.advance(part->done);
             break;
         case Part::Kind::Text:
-            if (m_inLongToken) {
-                m_long.conversion.feedPart(part->tail);
+            if (!m_tailTaken && m_inLongToken) {
+                m_own.conversion.feedPart(part->tail);
                 finishLongToken(!part->atEnd || !part->text.empty());
             }
-            if (!m_stopped) {
-                if (part->fault)
-                    std::rethrow_exception(part->fault);
-                emit(part->out, part->reports, part->tokens, part->reported, part->stopped, part->stoppedByLast);
-            }
+            m_tailTaken = true;
+            // A piece of the part's output comes before the part is done with.
+            if (!m_stopped && !takeText(*part))
+                continue;
             m_progress.advance(part->done);
             break;
         case Part::Kind::End:
@@ -181,6 +229,7 @@ bool ParallelConversion::run()
             break;
         }
         m_ring->release();
+        m_tailTaken = false;
         // A stop by an input's last token waits for the input's end.
         if (m_stopped && (ends || !m_stoppedByLast))
             break;
@@ -188,9 +237,40 @@ bool ParallelConversion::run()
     return unreadable;
 }
 
+// Writes what the part's worker made of it, or the piece of it that waits,
+// or converts it here when no worker did. Returns false after a piece.
+bool ParallelConversion::takeText(Part& part)
+{
+    if (part.pieceWaits || part.converted) {
+        m_diagnostics.addReports(part.reports, 0, false);
+        write(part.out);
+    }
+    if (part.pieceWaits) {
+        m_ring->takePiece(part);
+        return false;
+    }
+    if (part.converted)
+        emit(part.tokens, part.reported, part.stopped, part.stoppedByLast);
+    else if (part.piecesTaken)
+        std::rethrow_exception(part.fault);
+    else
+        convertHere(part);
+    return true;
+}
+
+void ParallelConversion::convertHere(const Part& part)
+{
+    const std::uint64_t tokens = m_own.conversion.tokens();
+    const std::uint64_t reported = m_own.diagnostics.reported();
+    m_own.conversion.startPart(m_names[part.input], part.start);
+    const bool fed = m_own.conversion.feedPart(part.text);
+    const bool stopped = !m_own.conversion.finishPart(fed);
+    emit(m_own.conversion.tokens() - tokens, m_own.diagnostics.reported() - reported, stopped, fed && stopped);
+}
+
 void ParallelConversion::startLongToken(const Part& piece)
 {
-    m_long.conversion.startPart(m_names[piece.input], piece.start);
+    m_own.conversion.startPart(m_names[piece.input], piece.start);
     m_inLongToken = true;
 }
 
@@ -198,21 +278,17 @@ void ParallelConversion::startLongToken(const Part& piece)
 void ParallelConversion::finishLongToken(bool byDelimiter)
 {
     m_inLongToken = false;
-    m_longOut.clear();
-    m_longReports.clear();
-    const std::uint64_t tokens = m_long.conversion.tokens();
-    const std::uint64_t reported = m_long.diagnostics.reported();
-    const bool stopped = !m_long.conversion.finishPart(true);
-    emit(m_longOut, m_longReports, m_long.conversion.tokens() - tokens, m_long.diagnostics.reported() - reported,
-         stopped, !byDelimiter);
+    const std::uint64_t tokens = m_own.conversion.tokens();
+    const std::uint64_t reported = m_own.diagnostics.reported();
+    const bool stopped = !m_own.conversion.finishPart(true);
+    emit(m_own.conversion.tokens() - tokens, m_own.diagnostics.reported() - reported, stopped, !byDelimiter);
 }
 
-void ParallelConversion::emit(std::string_view out, std::string_view reports, std::uint64_t tokens,
-                              std::uint64_t reported, bool stopped, bool stoppedByLast)
+// Counts what a part, or a long token, gave, once its output and reports are written.
+void ParallelConversion::emit(std::uint64_t tokens, std::uint64_t reported, bool stopped, bool stoppedByLast)
 {
-    m_diagnostics.addReports(reports, reported, stopped);
+    m_diagnostics.addReports({}, reported, stopped);
     m_tokens += tokens;
-    write(out);
     m_stopped = stopped;
     m_stoppedByLast = stoppedByLast;
 }
@@ -224,10 +300,13 @@ void ParallelConversion::write(std::string_view text)
     if (!m_wroteAny) {
         if (!m_header.empty())
             m_out.write(m_header);
-        text.remove_prefix(m_leadSize);
         m_wroteAny = true;
     }
-    m_out.write(text);
+    const std::size_t lead = std::min(m_leadLeft, text.size());
+    text.remove_prefix(lead);
+    m_leadLeft -= lead;
+    if (!text.empty())
+        m_out.write(text);
 }
 
 void ParallelConversion::finish()

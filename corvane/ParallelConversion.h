@@ -4,6 +4,7 @@
 #include "Conversion.h"
 #include "Diagnostics.h"
 #include "PartRing.h"
+#include "PartSink.h"
 #include "Progress.h"
 #include "Settings.h"
 
@@ -17,14 +18,24 @@
 
 // Converts the settings' inputs as Conversion does them one after the other,
 // with the same output, reports and places, on several threads: one reads
-// the inputs ahead into parts of whole tokens (ReadAhead), settings.jobs
+// the inputs ahead into parts of whole tokens (ReadAhead), up to maxWorkers
 // workers convert the parts, each into an output and reports of its own, and
 // the calling thread writes them in the inputs' order, reports first as they
 // would have come. A token too long for a part is carried on by the calling
-// thread from piece to piece. After a report that stops the run, what the
-// workers made of later parts is dropped.
+// thread from piece to piece, and so is a part whose worker ran out of
+// memory. After a report that stops the run, what the workers made of later
+// parts is dropped.
+//
+// Memory stays within ringBytes for the parts, input and output, and a
+// converter's batches for each worker and for the calling thread.
 class ParallelConversion {
 public:
+    static constexpr unsigned maxWorkers = 8;
+    static constexpr std::size_t ringBytes = 32u << 20;
+
+    // Starts the threads, as many workers as settings.jobs asks for, up to
+    // maxWorkers, or as many as memory and the system give threads for.
+    // Throws when not even one can start, before any input is read.
     ParallelConversion(const Settings& settings, ByteSource& standardInput, ByteSink& out, Diagnostics& diagnostics,
                        Progress& progress);
     ParallelConversion(const ParallelConversion&) = delete;
@@ -43,27 +54,48 @@ public:
 
     // The bytes of input in a part: enough to keep a worker busy for a while,
     // few enough that a part's output, however short its tokens, stays within
-    // a few megabytes, as do all parts in the ring for a few workers.
+    // a few megabytes in most forms.
     static std::size_t partSizeFor(const Settings& settings);
 
 private:
-    // The conversion that a worker, or the writer for a long token, runs, with its output in memory.
+    // A conversion into the given sinks, with reports counted on their own.
     struct PartConverter {
-        explicit PartConverter(const Settings& settings);
+        PartConverter(const Settings& settings, ByteSink& out, ByteSink& reports);
 
-        AppendingSink out;
-        AppendingSink reports;
         Progress quiet;
         Diagnostics diagnostics;
         Conversion conversion;
     };
 
-    void work();
-    void convertPart(PartConverter& converter, Part& part);
+    // A worker's converter, writing into the part it converts.
+    struct Worker {
+        Worker(const Settings& settings, PartRing& ring);
+
+        PartSink out;
+        PartSink reports;
+        PartConverter converter;
+    };
+
+    // The calling thread's own sinks: the output and the reports, written at once.
+    struct OutputSink : ByteSink {
+        explicit OutputSink(ParallelConversion& conversion) : owner(conversion) { }
+        void write(std::string_view bytes) override { owner.write(bytes); }
+        ParallelConversion& owner;
+    };
+    struct ReportSink : ByteSink {
+        explicit ReportSink(Diagnostics& reports) : diagnostics(reports) { }
+        void write(std::string_view bytes) override { diagnostics.addReports(bytes, 0, false); }
+        Diagnostics& diagnostics;
+    };
+
+    void start(ByteSource& standardInput, unsigned workers);
+    void work(std::unique_ptr<Worker>& worker);
+    void convertPart(Worker& worker, Part& part);
+    bool takeText(Part& part);
+    void convertHere(const Part& part);
     void startLongToken(const Part& piece);
     void finishLongToken(bool byDelimiter);
-    void emit(std::string_view out, std::string_view reports, std::uint64_t tokens, std::uint64_t reported,
-              bool stopped, bool stoppedByLast);
+    void emit(std::uint64_t tokens, std::uint64_t reported, bool stopped, bool stoppedByLast);
     void write(std::string_view text);
 
     const Settings& m_settings;
@@ -72,16 +104,18 @@ private:
     Progress& m_progress;
     std::vector<std::string> m_names;
     std::shared_ptr<PartRing> m_ring;
-    std::thread m_reader;
+    std::vector<std::unique_ptr<Worker>> m_workerState;
     std::vector<std::thread> m_workers;
+    std::thread m_reader;
 
     // The writer's own.
-    PartConverter m_long; // the token that pieces make
-    std::string m_longOut;
-    std::string m_longReports;
+    OutputSink m_ownOut;
+    ReportSink m_ownReports;
+    PartConverter m_own; // for the token that pieces make, and parts no worker converted
     bool m_inLongToken = false;
-    std::string m_header;    // a table's, until it is written
-    std::size_t m_leadSize;  // of the separator that starts every part's output
+    bool m_tailTaken = false; // of the part in front, whose pieces may have been written
+    std::string m_header;     // a table's, until it is written
+    std::size_t m_leadLeft;   // of the separator that starts the first output, still to drop
     bool m_wroteAny = false;
     std::uint64_t m_tokens = 0;
     bool m_stopped = false;

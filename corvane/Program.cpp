@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -27,18 +29,32 @@ bool worthThreads(const Settings& settings)
                                  }));
 }
 
+// The threads, as many as can be had, or none when not even one worker can:
+// the run then goes on one thread, with no input read yet.
+std::unique_ptr<ParallelConversion> startThreads(const Settings& settings, const ProgramStreams& streams,
+                                                 Diagnostics& diagnostics, Progress& progress)
+{
+    try {
+        return std::make_unique<ParallelConversion>(settings, streams.input, streams.output, diagnostics, progress);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::system_error&) {
+    }
+    return nullptr;
+}
+
 int convertAll(const Settings& settings, const ProgramStreams& streams, ByteSink& error)
 {
     Progress progress(error, streams.errorIsTerminal && !streams.outputIsTerminal);
     Diagnostics diagnostics(settings.invalid, error, progress);
     bool unreadable = false;
     std::uint64_t tokens = 0;
-    if (worthThreads(settings)) {
-        ParallelConversion conversion(settings, streams.input, streams.output, diagnostics, progress);
-        unreadable = conversion.run();
+    const std::unique_ptr<ParallelConversion> threads =
+        worthThreads(settings) ? startThreads(settings, streams, diagnostics, progress) : nullptr;
+    if (threads) {
+        unreadable = threads->run();
         progress.clear();
-        conversion.finish();
-        tokens = conversion.tokens();
+        threads->finish();
+        tokens = threads->tokens();
     } else {
         Conversion conversion(settings, streams.output, diagnostics, progress);
         const std::vector<Input> stdinOnly = { { Input::Kind::File, "-" } };

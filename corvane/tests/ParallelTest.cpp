@@ -68,7 +68,8 @@ void expectSameAsOneThread(const Case& run, unsigned jobs)
 }
 
 // Every output form, the --invalid policies, the final line feed or none,
-// delimiter sets that make long tokens and one that makes the whole text one token.
+// delimiter sets that make long tokens and one that makes the whole text one
+// token, and separators that make a part's output many times its room.
 const std::vector<std::vector<std::string>> optionSets = {
     {},
     { "-s", "; ", "-t", "hex" },
@@ -86,6 +87,9 @@ const std::vector<std::vector<std::string>> optionSets = {
     { "-d", ",", "-f", "dec" },
     { "-d", "\\0\\n", "--invalid=abort", "-f", "bin" },
     { "-d", "", "-n" },
+    // Outputs far larger than a part's room, which go to the writer in pieces.
+    { "-s", std::string(300, '-'), "--invalid=abort" },
+    { "--bits", "64", "-t", "bin", "--group", "1", "--group-separator", std::string(40, '_') },
 };
 
 // For random texts in random files, standard input read in random pieces,
