@@ -39,9 +39,9 @@ std::string EditViewCore::ConvertedText()
         }
         return m_converter->format(m_toKind, kSeparator);
     } catch (const std::bad_alloc&) {
-        // A parse that stops part way leaves the converter with the values of
-        // the text before, so it is made anew.
-        Forget();
+        // Only the values or the conversion did not fit: the kept text stays
+        // in the converter for every other view. Values that a parse left
+        // part way are read again by the next conversion.
         return {};
     }
 }

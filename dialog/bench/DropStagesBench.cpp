@@ -58,6 +58,8 @@ void dropStages(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(start - first).count());
         DeleteObject(picture);
         edit.ShowConverted();
+        while (edit.IsConverting())
+            winsys::test::processEvents();
         again += lap(start);
     }
     const auto mean = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -21,6 +22,15 @@ protected:
     {
         winsys::test::dropFiles(m_host.m_edit.GetSafeHwnd(), POINT { 40, 40 }, paths);
         winsys::test::processEvents();
+    }
+
+    // Runs the event loop until the conversion asked for is shown.
+    void waitForConversion()
+    {
+        while (m_host.m_edit.IsConverting()) {
+            std::this_thread::yield();
+            winsys::test::processEvents();
+        }
     }
 
     std::string shown() const
@@ -51,6 +61,7 @@ TEST_F(CMyEditTest, ViewsSwitchBetweenTheKeptTextAndItsConversion)
     EXPECT_EQ(shown(), "FA1E1FAC, FA1E1FAD");
     m_host.m_edit.SetKinds(Hex, Hex);
     m_host.m_edit.ShowConverted();
+    waitForConversion();
     EXPECT_EQ(shown(), "0xfa1e1fac; 0xfa1e1fad");
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 class MainDialogTest : public testing::Test {
 protected:
@@ -20,17 +21,29 @@ protected:
 
     HWND item(int id) const { return ::GetDlgItem(m_dialog.m_hWnd, id); }
 
+    CMyEdit* editView() const { return dynamic_cast<CMyEdit*>(CWnd::FromHandle(item(IDC_TEXT_VIEW))); }
+
+    // Runs the event loop until the conversion asked for is shown.
+    void waitForConversion()
+    {
+        winsys::test::processEvents();
+        while (editView() && editView()->IsConverting()) {
+            std::this_thread::yield();
+            winsys::test::processEvents();
+        }
+    }
+
     void click(int id)
     {
         winsys::test::click(item(id));
-        winsys::test::processEvents();
+        waitForConversion();
     }
 
     // Drops a file holding bytes at point, in the client coordinates of window.
     void dropOn(HWND window, POINT point, const std::string& bytes)
     {
         winsys::test::dropFiles(window, point, { m_dir.write("dropped.txt", bytes) });
-        winsys::test::processEvents();
+        waitForConversion();
     }
     void dropOnEditView(const std::string& bytes) { dropOn(item(IDC_TEXT_VIEW), POINT { 40, 40 }, bytes); }
 

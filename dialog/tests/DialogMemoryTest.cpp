@@ -1,6 +1,6 @@
 // What the main dialog does when a drop, a switch of base or view, or an
 // edit of the text cannot get the memory it needs: it goes on, with the
-// empty conversion or with the text as it was, and works as before after.
+// empty text in that view or with the text as it was, and works as before after.
 
 #include "AllocationLimit.h"
 #include "DialogFixture.h"
@@ -30,6 +30,9 @@ const std::string kFile = literals(kFileBytes);
 // Room for one request of the file's size and of its conversion to base 10,
 // but not of its conversion to base 2.
 constexpr std::size_t kNoRoomForBase2 = 2 * kFileBytes;
+// Read in base 10, each literal is 0, which base 10 writes in three bytes
+// with its separator: not even room for that.
+constexpr std::size_t kNoRoomForZeros = kFileBytes / 4;
 // Not even room for a copy of the file's text.
 constexpr std::size_t kNoRoomForTheText = kFileBytes / 2;
 
@@ -41,19 +44,21 @@ protected:
     }
 };
 
-struct ForgettingCase {
+struct ViewCase {
     const char* label;
     std::function<void()> before;
     std::size_t limit;
     std::function<void()> action;
 };
 
-// A drop, or a switch of base or view, that cannot get its memory ends in
-// the empty conversion, as a file too large to read does: the kept text is
-// gone from both views. The dialog converts the next file as usual.
-TEST_F(DialogMemoryTest, WhatCannotGetItsMemoryEndsInTheEmptyConversion)
+// A drop, or a switch of base or view, whose values or text to show cannot
+// get its memory shows the empty text, but the file's text stays: its own
+// view and every conversion that fits show as before.
+TEST_F(DialogMemoryTest, WhatDoesNotFitShowsTheEmptyTextAndKeepsTheFile)
 {
-    const ForgettingCase cases[] = {
+    dropOnEditView(kFile);
+    const std::string decimal = shown();
+    const ViewCase cases[] = {
         { "a drop whose conversion does not fit",
           [this] { click(IDC_TO_BIN); },
           kNoRoomForBase2,
@@ -62,6 +67,10 @@ TEST_F(DialogMemoryTest, WhatCannotGetItsMemoryEndsInTheEmptyConversion)
           [this] { dropOnEditView(kFile); },
           kNoRoomForBase2,
           [this] { click(IDC_TO_BIN); } },
+        { "a switch of the source base whose conversion does not fit",
+          [this] { dropOnEditView(kFile); },
+          kNoRoomForZeros,
+          [this] { click(IDC_FROM_DEC); } },
         { "a switch to the file's text, which does not fit again",
           [this] { dropOnEditView(kFile); },
           kNoRoomForTheText,
@@ -75,7 +84,7 @@ TEST_F(DialogMemoryTest, WhatCannotGetItsMemoryEndsInTheEmptyConversion)
           kNoRoomForBase2,
           [this] { click(IDC_SHOW_CONVERTED); } },
     };
-    for (const ForgettingCase& c : cases) {
+    for (const ViewCase& c : cases) {
         SCOPED_TRACE(c.label);
         c.before();
         AllocationLimit::forgetRequests();
@@ -84,16 +93,34 @@ TEST_F(DialogMemoryTest, WhatCannotGetItsMemoryEndsInTheEmptyConversion)
             c.action();
         }
         ASSERT_GT(AllocationLimit::largestRequest(), c.limit);
-        EXPECT_EQ(shown(), "");
+        EXPECT_EQ(shownLength(), 0u);
         click(IDC_SHOW_ORIGINAL);
-        EXPECT_EQ(shown(), "");
+        EXPECT_TRUE(shown() == kFile);
         click(IDC_SHOW_CONVERTED);
-        EXPECT_EQ(shown(), "");
-
+        click(IDC_FROM_HEX);
         click(IDC_TO_DEC);
-        dropOnEditView("FF, 10");
-        EXPECT_EQ(shown(), "255; 16");
+        EXPECT_TRUE(shown() == decimal);
     }
+}
+
+// A file whose text cannot get its memory is not kept: both views show the
+// empty text, as for a file too large to read, and the next file converts.
+TEST_F(DialogMemoryTest, AFileThatDoesNotFitIsForgotten)
+{
+    dropOnEditView("FF");
+    AllocationLimit::forgetRequests();
+    {
+        AllocationLimit limit(kNoRoomForTheText);
+        dropOnEditView(kFile);
+    }
+    ASSERT_GT(AllocationLimit::largestRequest(), kNoRoomForTheText);
+    EXPECT_EQ(shown(), "");
+    click(IDC_SHOW_ORIGINAL);
+    EXPECT_EQ(shown(), "");
+    click(IDC_SHOW_CONVERTED);
+    EXPECT_EQ(shown(), "");
+    dropOnEditView("FF, 10");
+    EXPECT_EQ(shown(), "255; 16");
 }
 
 struct EditCase {

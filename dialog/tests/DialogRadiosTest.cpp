@@ -2,6 +2,7 @@
 
 #include "DialogFixture.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,34 @@ TEST_F(MainDialogTest, ShowTextSwitchesBetweenTheFileTextAndItsConversion)
         EXPECT_TRUE(enabled(id)) << id;
     click(IDC_TO_DEC);
     EXPECT_EQ(shown(), "255");
+}
+
+// Ten Down presses in each group, as keys held down give them, come before
+// the dialog gets to convert: only the last state is converted, and it shows
+// what a click on each of its buttons shows.
+TEST_F(MainDialogTest, AStormOfBaseChangesConvertsOnlyTheLastState)
+{
+    dropOnEditView("10, 11");
+    std::vector<std::pair<RadixKind, RadixKind>> converted;
+    editView()->SetConversionObserver([&](RadixKind from, RadixKind to) { converted.emplace_back(from, to); });
+    for (const int first : { IDC_FROM_HEX, IDC_TO_DEC }) {
+        m_dialog.GetDlgItem(first)->SetFocus();
+        for (int i = 0; i < 10; ++i)
+            winsys::test::pressKey(::GetFocus(), winsys::test::Key::Down);
+    }
+    waitForConversion();
+    EXPECT_EQ(converted, (std::vector<std::pair<RadixKind, RadixKind>> { { Oct, Bin } }));
+    EXPECT_TRUE(checked(IDC_FROM_OCT));
+    EXPECT_TRUE(checked(IDC_TO_BIN));
+    const std::string stormed = shown();
+    EXPECT_EQ(stormed, "00000000000000000000000000001000; 00000000000000000000000000001001");
+
+    editView()->SetConversionObserver(nullptr);
+    click(IDC_FROM_HEX);
+    click(IDC_TO_DEC);
+    click(IDC_FROM_OCT);
+    click(IDC_TO_BIN);
+    EXPECT_EQ(shown(), stormed);
 }
 
 // Before any drop the kept text is empty, and so is its conversion.

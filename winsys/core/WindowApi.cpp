@@ -50,6 +50,22 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return winsys::sendMessage(window, message, wParam, lParam);
 }
 
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return FALSE;
+    // Handles are never used again, so the window found then is the one posted to.
+    QMetaObject::invokeMethod(
+        application,
+        [=] {
+            if (findWindow(window))
+                winsys::sendMessage(window, message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
 BOOL IsWindow(HWND window)
 {
     return findWindow(window) != nullptr;

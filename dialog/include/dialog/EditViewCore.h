@@ -25,7 +25,7 @@ public:
     // The text is read again only when it or the source kind has changed
     // since the last call; otherwise the values read then are written anew.
     // A conversion that cannot get its memory gives the empty text and
-    // forgets the kept text, as a file too large to be read does.
+    // keeps the kept text, so that the views that fit still show.
     std::string ConvertedText();
 
     // Forgets the kept text, and gives back the memory of the text and of

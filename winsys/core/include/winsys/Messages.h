@@ -33,6 +33,8 @@ constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_CLEAR = 0x0303;
 constexpr UINT WM_UNDO = 0x0304;
 constexpr UINT WM_USER = 0x0400;
+// The first message a program may define for its own windows.
+constexpr UINT WM_APP = 0x8000;
 
 // Messages of edit controls. EM_SETSEL takes the first and the end offset
 // of the new selection; 0 and -1 select the whole text.

@@ -10,6 +10,10 @@
 using WNDENUMPROC = BOOL (CALLBACK*)(HWND window, LPARAM lParam);
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues the message for the window, to be sent from the event loop once the
+// events before it are handled; a window gone by then gets nothing. Any
+// thread may post; the message is handled on the thread of the windows.
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND dialog, int id);
