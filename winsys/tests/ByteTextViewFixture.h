@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakePrimarySelection.h"
+
 #include "textview/ByteTextView.h"
 
 #include <QFontMetrics>
@@ -9,13 +11,15 @@
 
 #include <gtest/gtest.h>
 
-// A shown 300 x 200 view in a known font, counting its textEdited signals.
+// A shown 300 x 200 view in a known font, counting its textEdited signals,
+// with a primary selection that the test reads.
 class ByteTextViewTest : public testing::Test {
 protected:
     ByteTextViewTest()
     {
         QFont font("DejaVu Sans");
         font.setPixelSize(13);
+        m_view.setPrimarySelection(m_primary);
         m_view.setFont(font);
         m_view.resize(300, 200);
         m_view.show();
@@ -53,6 +57,8 @@ protected:
         return false;
     }
 
+    // Before the view, which withdraws its offer as it goes.
+    FakePrimarySelection m_primary;
     ByteTextView m_view;
     int m_edits = 0;
 };

@@ -93,6 +93,12 @@ void ByteTextView::setText(std::string bytes)
     viewport()->update();
 }
 
+void ByteTextView::setPrimarySelection(PrimarySelection& selection)
+{
+    withdrawOffer();
+    m_primary = &selection;
+}
+
 void ByteTextView::setSelection(std::size_t anchor, std::size_t caret)
 {
     m_anchor = std::min(anchor, m_text.size());
@@ -440,18 +446,17 @@ QRect ByteTextView::caretRect()
 // every selection the user makes is offered at once.
 void ByteTextView::offerSelection()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!hasSelection() || !clipboard->supportsSelection())
+    if (!hasSelection() || !m_primary->isSupported())
         return;
     auto* offer = new SelectionOffer(this, selectionStart(), selectionEnd());
-    clipboard->setMimeData(offer, QClipboard::Selection);
+    m_primary->offer(offer);
     m_offer = offer;
 }
 
 void ByteTextView::withdrawOffer()
 {
-    if (m_offer && QGuiApplication::instance())
-        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    if (m_offer)
+        m_primary->withdraw();
     m_offer.clear();
 }
 
@@ -459,12 +464,11 @@ void ByteTextView::withdrawOffer()
 // X11 text box; the text selected before is left in place.
 void ByteTextView::pastePrimary(std::size_t offset)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (m_readOnly || !clipboard->supportsSelection())
+    if (m_readOnly || !m_primary->isSupported())
         return;
     std::string bytes;
     try {
-        bytes = latin1Bytes(clipboard->text(QClipboard::Selection));
+        bytes = latin1Bytes(m_primary->text());
     } catch (const std::bad_alloc&) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "LatinGlyphs.h"
 #include "PieceTable.h"
+#include "PrimarySelection.h"
 #include "UndoBuffer.h"
 #include "WrapIndex.h"
 
@@ -40,6 +41,10 @@ public:
     std::size_t textLength() const { return m_text.size(); }
     // The text as it is kept, to read without a copy.
     const PieceTable& content() const { return m_text; }
+
+    // Offers what is selected there, and pastes from there, instead of the
+    // window system's primary selection; selection must outlive the view.
+    void setPrimarySelection(PrimarySelection& selection);
 
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
@@ -114,6 +119,7 @@ private:
     WrapIndex m_index;
     UndoBuffer m_undo;
     QTimer m_wrapTimer;
+    PrimarySelection* m_primary = &PrimarySelection::system();
     QPointer<SelectionOffer> m_offer;
     std::size_t m_anchor = 0;
     std::size_t m_caret = 0;
