@@ -31,6 +31,14 @@ constexpr OptionSpec optionTable[] = {
     { 's', "separator", "STR",
       "text between output values (default \"\\n\"); a line feed ends the output, whatever the separator" },
     { 'n', "no-final-newline", nullptr, "no line feed after the last value or row" },
+    { 'k', "keep-text", nullptr,
+      "write the input as it is, with each token that reads cleanly replaced by its form; a token is then a "
+      "run of letters, digits and _ unless -d is given, and other tokens stay as they are, reported only for "
+      "an explicit --invalid or an overflow. Words such as cafe read as hexadecimal: -f auto converts only "
+      "literals with a prefix" },
+    { '\0', "fields", "LIST",
+      "convert only the tokens of each line that LIST names, counted from 1, as cut -f takes it: 2, 1,3, 2-4 "
+      "or 3-; with --keep-text the others stay as they are" },
     { '\0', "bits", "N",
       "word size: 8, 16, 32 or 64 (default 32); a larger value is reported and written as 0, a negative one "
       "wraps at the word size" },
@@ -44,7 +52,9 @@ constexpr OptionSpec optionTable[] = {
       "one row per literal in all four bases, aligned, under a header; --to and --separator do not go with it" },
     { '\0', "csv", nullptr,
       "with --all: comma-separated rows with each literal's file, line, column, text and status" },
-    { '\0', "invalid", "MODE", "for a token that does not read cleanly: warn (default), fail, abort or ignore" },
+    { '\0', "invalid", "MODE",
+      "for a token that does not read cleanly: warn (default), fail, abort, ignore, or skip to write nothing "
+      "for it" },
     { 'j', "jobs", "N",
       "convert on N threads, with the same output and reports as on one (default: as many as there are "
       "processors this process may run on)" },
@@ -80,7 +90,21 @@ InvalidPolicy policyNamed(const std::string& name)
         return InvalidPolicy::Abort;
     if (name == "ignore")
         return InvalidPolicy::Ignore;
-    throw std::invalid_argument("--invalid takes warn, fail, abort or ignore, not '" + name + "'");
+    if (name == "skip")
+        return InvalidPolicy::Skip;
+    throw std::invalid_argument("--invalid takes warn, fail, abort, ignore or skip, not '" + name + "'");
+}
+
+// Every byte but letters, digits and _, which make the tokens of free text.
+std::string freeTextDelimiters()
+{
+    std::string delimiters;
+    for (int c = 0; c < 256; ++c) {
+        const bool word = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        if (!word)
+            delimiters += static_cast<char>(c);
+    }
+    return delimiters;
 }
 
 // The whole of text as a number from 0 to max, or nothing.
@@ -154,6 +178,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         bool version = false;
         const char* notWithAll = nullptr;
         bool jobsGiven = false;
+        bool delimitersGiven = false;
+        bool separatorGiven = false;
         for (const ParsedArgument& arg : parseArguments(args, optionTable)) {
             const std::string& value = arg.value;
             const std::string_view name = arg.option == nullptr ? "" : arg.option->longName;
@@ -170,11 +196,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
                 settings.inputs.push_back({ Input::Kind::Text, value });
             } else if (name == "delimiters") {
                 settings.delimiters = escapedOption(value, "delimiters");
+                delimitersGiven = true;
             } else if (name == "separator") {
                 settings.separator = escapedOption(value, "separator");
                 notWithAll = "--separator";
+                separatorGiven = true;
             } else if (name == "no-final-newline") {
                 settings.finalNewline = false;
+            } else if (name == "keep-text") {
+                settings.keepText = true;
+            } else if (name == "fields") {
+                settings.fields = FieldList::parse(value);
             } else if (name == "bits") {
                 settings.bits = bitsNamed(value);
             } else if (name == "signed") {
@@ -198,6 +230,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
                 csv = true;
             } else if (name == "invalid") {
                 settings.invalid = policyNamed(value);
+                settings.invalidGiven = true;
             } else if (name == "jobs") {
                 const auto jobs = numberIn(value, maxJobs);
                 if (!jobs || *jobs == 0)
@@ -234,6 +267,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             throw std::invalid_argument(std::string(notWithAll) + " does not go with --all, which writes every base");
         if (all)
             settings.layout = csv ? Layout::Csv : Layout::Table;
+        if (settings.keepText) {
+            if (all)
+                throw std::invalid_argument("--keep-text does not go with --all, which writes rows of its own");
+            if (separatorGiven)
+                throw std::invalid_argument("--separator does not go with --keep-text, which adds no separator");
+            if (!delimitersGiven)
+                settings.delimiters = freeTextDelimiters();
+        }
+        // Fields are counted on each line, so no token goes on past a line's end.
+        if (!settings.fields.takesAll() && settings.delimiters.find('\n') == std::string::npos)
+            settings.delimiters += '\n';
+        // The threads write joined values and rows; kept texts, fields, which
+        // count from each line's start, and skipped tokens convert on one.
+        if (!settings.fields.takesAll() || settings.keepText || settings.invalid == InvalidPolicy::Skip)
+            settings.jobs = 1;
     } catch (const std::exception& e) {
         result.action = CommandLine::Action::UsageError;
         result.message = e.what();

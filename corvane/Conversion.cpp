@@ -17,9 +17,12 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
     , m_rules(rulesOf(settings))
     , m_scanner(m_rules, settings.delimiters)
     , m_chunk(std::make_unique_for_overwrite<char[]>(settings.chunkSize))
-    , m_countLines(diagnostics.wantsTokens() || settings.layout == Layout::Csv)
+    , m_fast(settings.fields.takesAll() && !settings.keepText && settings.invalid != InvalidPolicy::Skip)
+    , m_countLines(diagnostics.wantsTokens() || settings.layout == Layout::Csv || !settings.fields.takesAll())
 {
-    if (settings.layout == Layout::Joined)
+    if (settings.keepText)
+        m_kept.emplace(ValueForm(settings.to, settings.twosComplement, settings.bits, settings.style), out);
+    else if (settings.layout == Layout::Joined)
         m_joined.emplace(ValueForm(settings.to, settings.twosComplement, settings.bits, settings.style),
                          settings.separator, out);
     else
@@ -38,7 +41,7 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
 [[gnu::always_inline]] inline bool Conversion::take(const ScannedToken& token)
 {
     ++m_tokens;
-    if (m_joined && readCleanly(token)) {
+    if (m_fast && m_joined && readCleanly(token)) {
         m_joined->add(token.read.value);
         return true;
     }
@@ -53,12 +56,16 @@ bool Conversion::convert(ByteSource& source, std::string_view name, std::optiona
     m_lines.reset();
     m_partOffset = 0;
     m_chunkOffset = 0;
+    m_fieldLine = 0;
+    if (m_kept)
+        m_kept->startText();
     m_progress.startFile(name, size);
     bool going = true;
     try {
         going = convertChunks(source);
     } catch (...) {
         m_scanner.finish([this](const ScannedToken& token) { return take(token); });
+        finishText();
         throw;
     }
     // After a stop the token kept back is dropped with the rest of the text.
@@ -66,6 +73,7 @@ bool Conversion::convert(ByteSource& source, std::string_view name, std::optiona
         going = m_scanner.finish([this](const ScannedToken& token) { return take(token); });
     else
         m_scanner.finish([](const ScannedToken&) { return true; });
+    finishText();
     return going;
 }
 
@@ -85,10 +93,14 @@ bool Conversion::feedChunk(std::string_view chunk)
 {
     if (m_countLines)
         m_lines.startChunk(chunk.data(), m_partOffset + m_chunkOffset, chunk.size());
-    if (m_settings.layout == Layout::Csv)
+    if (m_settings.layout == Layout::Csv && m_table)
         m_table->startChunk(chunk);
+    if (m_kept)
+        m_kept->startChunk(chunk, m_scanner.consumed());
     if (!m_scanner.feed(chunk, [this](const ScannedToken& token) { return take(token); }))
         return false;
+    if (m_kept)
+        m_kept->finishChunk(m_scanner.hasPending() ? m_scanner.pendingOffset() : m_scanner.consumed());
     if (m_countLines) {
         // A token kept back from this chunk on needs its place before the chunk goes.
         if (m_scanner.hasPending() && m_scanner.pendingOffset() >= m_chunkOffset)
@@ -105,10 +117,12 @@ void Conversion::startPart(std::string_view name, const PartStart& start)
 {
     if (name != m_name) {
         m_name = name;
-        if (m_settings.layout == Layout::Csv)
+        if (m_settings.layout == Layout::Csv && m_table)
             m_table->startFile(name);
     }
-    if (m_joined)
+    if (m_kept)
+        m_kept->startText();
+    else if (m_joined)
         m_joined->startPart();
     else
         m_table->startPart();
@@ -123,8 +137,16 @@ bool Conversion::finishPart(bool going)
         going = m_scanner.finish([this](const ScannedToken& token) { return take(token); });
     else
         m_scanner.finish([](const ScannedToken&) { return true; });
+    finishText();
     flush();
     return going;
+}
+
+// Writes a kept text's rest once its last token is taken.
+void Conversion::finishText()
+{
+    if (m_kept)
+        m_kept->finishText();
 }
 
 std::string_view Conversion::header() const
@@ -134,6 +156,16 @@ std::string_view Conversion::header() const
 
 bool Conversion::takeSlowly(const ScannedToken& token)
 {
+    if (!takesField(token)) {
+        --m_tokens; // a token of another field is no token of the conversion
+        return true;
+    }
+    if (m_kept)
+        return keepOrReplace(token);
+    if (m_joined && readCleanly(token)) {
+        m_joined->add(token.read.value);
+        return true;
+    }
     if (m_table && readCleanly(token)) {
         if (m_settings.layout == Layout::Table)
             m_table->addRow(token.read.value);
@@ -142,6 +174,10 @@ bool Conversion::takeSlowly(const ScannedToken& token)
         return true;
     }
     const std::string_view problem = problemOf(token, m_rules);
+    if (m_settings.invalid == InvalidPolicy::Skip && !problem.empty()) {
+        m_diagnostics.skip();
+        return true;
+    }
     if (!problem.empty() && !m_diagnostics.reportToken(m_name, positionOf(token), problem, token))
         return false;
     if (m_joined)
@@ -151,6 +187,33 @@ bool Conversion::takeSlowly(const ScannedToken& token)
     else
         m_table->addRow(token.read.value);
     return true;
+}
+
+// Whether the token is in a field that --fields lists; fields count from 1 on each line.
+bool Conversion::takesField(const ScannedToken& token)
+{
+    if (m_settings.fields.takesAll())
+        return true;
+    const std::uint64_t line = positionOf(token).line;
+    m_field = line == m_fieldLine ? m_field + 1 : 1;
+    m_fieldLine = line;
+    return m_settings.fields.takes(m_field);
+}
+
+// In a kept text, a token that reads cleanly is replaced by its form and any
+// other stays as it is, reported only when --invalid asks for it or when it
+// overflows the word.
+bool Conversion::keepOrReplace(const ScannedToken& token)
+{
+    if (readCleanly(token)) {
+        m_kept->replace(token.offset, token.length, token.read.value);
+        return true;
+    }
+    const std::string_view problem = problemOf(token, m_rules);
+    const bool reported = m_settings.invalidGiven || token.read.status == ReadStatus::Overflow;
+    if (m_settings.invalid == InvalidPolicy::Skip || !reported || problem.empty())
+        return true;
+    return m_diagnostics.reportToken(m_name, positionOf(token), problem, token);
 }
 
 // A token that starts before the current chunk is the one kept back, whose
@@ -166,7 +229,9 @@ TextPosition Conversion::positionOf(const ScannedToken& token)
 
 void Conversion::flush()
 {
-    if (m_joined)
+    if (m_kept)
+        m_kept->flush();
+    else if (m_joined)
         m_joined->flush();
     else
         m_table->flush();
@@ -174,7 +239,10 @@ void Conversion::flush()
 
 void Conversion::finish()
 {
-    if (m_joined)
+    // A kept text ends as the input did.
+    if (m_kept)
+        m_kept->flush();
+    else if (m_joined)
         m_joined->finish(m_settings.finalNewline);
     else
         m_table->finish(m_settings.finalNewline);

@@ -3,6 +3,7 @@
 #include "ByteStreams.h"
 #include "Diagnostics.h"
 #include "JoinedOutput.h"
+#include "KeptTextOutput.h"
 #include "LineCounter.h"
 #include "Progress.h"
 #include "Settings.h"
@@ -68,6 +69,9 @@ private:
     bool readCleanly(const ScannedToken& token) const;
     bool take(const ScannedToken& token);
     [[gnu::noinline]] bool takeSlowly(const ScannedToken& token);
+    bool takesField(const ScannedToken& token);
+    bool keepOrReplace(const ScannedToken& token);
+    void finishText();
     TextPosition positionOf(const ScannedToken& token);
 
     const Settings& m_settings;
@@ -77,7 +81,9 @@ private:
     TokenScanner m_scanner;
     std::optional<JoinedOutput> m_joined;
     std::optional<TableOutput> m_table;
+    std::optional<KeptTextOutput> m_kept;
     std::unique_ptr<char[]> m_chunk;
+    bool m_fast; // every token is taken, and a clean one is joined
 
     // Lines are counted only where a message or a row needs them.
     bool m_countLines;
@@ -88,4 +94,7 @@ private:
 
     std::string m_name;
     std::uint64_t m_tokens = 0;
+    // The line of the last token and its field, counted from 1, for --fields.
+    std::uint64_t m_fieldLine = 0;
+    std::uint64_t m_field = 0;
 };

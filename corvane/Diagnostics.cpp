@@ -57,7 +57,7 @@ std::string_view problemOf(const ScannedToken& token, const ScanRules& rules)
 bool Diagnostics::reportToken(std::string_view file, TextPosition where, std::string_view reason,
                               const ScannedToken& token)
 {
-    if (m_policy == InvalidPolicy::Ignore)
+    if (!wantsTokens())
         return true;
     ++m_reported;
     // One line kept from report to report, so that a report costs no allocation.
@@ -106,8 +106,9 @@ void Diagnostics::message(std::string_view text)
 
 void Diagnostics::summarize(std::uint64_t tokens)
 {
-    if (m_reported == 0)
-        return;
-    message(std::to_string(m_reported) + " of " + std::to_string(tokens) + (tokens == 1 ? " token" : " tokens") +
-            " reported");
+    const std::string ofAll = " of " + std::to_string(tokens) + (tokens == 1 ? " token" : " tokens");
+    if (m_reported != 0)
+        message(std::to_string(m_reported) + ofAll + " reported");
+    if (m_skipped != 0)
+        message(std::to_string(m_skipped) + ofAll + " skipped");
 }

@@ -36,11 +36,14 @@ public:
     // Any other message, prefixed with the program's name.
     void message(std::string_view text);
 
-    // The count of reported tokens out of all tokens, when there were any.
+    // Counts a token that --invalid=skip leaves out.
+    void skip() { ++m_skipped; }
+
+    // The count of reported, or skipped, tokens out of all tokens, when there were any.
     void summarize(std::uint64_t tokens);
 
     std::uint64_t reported() const { return m_reported; }
-    bool wantsTokens() const { return m_policy != InvalidPolicy::Ignore; }
+    bool wantsTokens() const { return m_policy != InvalidPolicy::Ignore && m_policy != InvalidPolicy::Skip; }
     bool stopped() const { return m_stopped; }
     bool failed() const { return m_stopped || (m_policy == InvalidPolicy::Fail && m_reported > 0); }
 
@@ -49,6 +52,7 @@ private:
     ByteSink& m_err;
     Progress& m_progress;
     std::uint64_t m_reported = 0;
+    std::uint64_t m_skipped = 0;
     bool m_stopped = false;
     std::string m_line;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldList.h"
 #include "FormStyle.h"
 
 #include <engine/RadixKind.h>
@@ -14,6 +15,7 @@ enum class InvalidPolicy {
     Fail,   // report it and go on; the run fails at the end
     Abort,  // report it and stop at once
     Ignore, // say nothing
+    Skip,   // say nothing and write nothing for it
 };
 
 enum class Layout {
@@ -41,7 +43,11 @@ struct Settings {
     std::string separator = "\n";
     bool finalNewline = true;
     Layout layout = Layout::Joined;
+    // The input as it is, with each token that reads cleanly replaced by its form.
+    bool keepText = false;
+    FieldList fields; // the tokens of each line to convert
     InvalidPolicy invalid = InvalidPolicy::Warn;
+    bool invalidGiven = false; // --invalid was given, which makes --keep-text report
     std::vector<Input> inputs; // in command-line order; none: standard input
     std::size_t chunkSize = 64 * 1024;
     // Threads that convert the input's parts; 1 converts it all on the

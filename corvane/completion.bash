@@ -39,8 +39,8 @@ _corvane()
     -f | --from) values='hex dec oct bin auto' ;;
     -t | --to) values='hex dec oct bin' ;;
     --bits) values='8 16 32 64' ;;
-    --invalid) values='warn fail abort ignore' ;;
-    -e | --text | -d | --delimiters | -s | --separator | --group | --group-separator | -j | --jobs)
+    --invalid) values='warn fail abort ignore skip' ;;
+    -e | --text | -d | --delimiters | -s | --separator | --fields | --group | --group-separator | -j | --jobs)
         COMPREPLY=()
         return
         ;;
@@ -51,9 +51,10 @@ _corvane()
     fi
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--from --to --text --delimiters --separator --no-final-newline --bits --signed
+        COMPREPLY=($(compgen -W '--from --to --text --delimiters --separator --no-final-newline --keep-text
+            --fields --bits --signed
             --upper --no-prefix --pad --group --group-separator --all --csv --invalid --jobs --help --version
-            -f -t -e -d -s -n -a -j -h -V' -- "$cur"))
+            -f -t -e -d -s -n -k -a -j -h -V' -- "$cur"))
         return
     fi
     compopt -o filenames 2>/dev/null

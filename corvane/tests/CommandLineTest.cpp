@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, UsageErrorTest, testing::Values(
     UsageCase { { "--from=x" }, "--from takes hex, dec, oct, bin or auto, not 'x'" },
     UsageCase { { "-t", "HEX" }, "--to takes hex, dec, oct or bin, not 'HEX'" },
     UsageCase { { "-t", "auto" }, "--to takes hex, dec, oct or bin, not 'auto'" },
-    UsageCase { { "--invalid=stop" }, "--invalid takes warn, fail, abort or ignore, not 'stop'" },
+    UsageCase { { "--invalid=stop" }, "--invalid takes warn, fail, abort, ignore or skip, not 'stop'" },
     UsageCase { { "--csv" }, "--csv goes with --all" },
     UsageCase { { "-a", "-t", "hex" }, "--to does not go with --all, which writes every base" },
     UsageCase { { "-s", ",", "--all" }, "--separator does not go with --all, which writes every base" },

@@ -1,0 +1,89 @@
+#include "KeptTextOutput.h"
+
+#include <algorithm>
+
+KeptTextOutput::KeptTextOutput(const ValueForm& form, ByteSink& out)
+    : m_form(form)
+    , m_out(out)
+    , m_formText(static_cast<std::size_t>(ValueForm::spareBytes) + form.maxLength(), '\0')
+{
+    m_buffer.reserve(flushBytes + maxHeldBytes);
+}
+
+void KeptTextOutput::startText()
+{
+    m_chunk = {};
+    m_chunkOffset = 0;
+    m_written = 0;
+    m_held.clear();
+}
+
+void KeptTextOutput::append(std::string_view bytes)
+{
+    m_buffer.append(bytes);
+    if (m_buffer.size() >= flushBytes)
+        flush();
+}
+
+// Writes the text from m_written up to offset: the held bytes, then the chunk's.
+void KeptTextOutput::writeThrough(std::uint64_t offset)
+{
+    if (offset <= m_written)
+        return;
+    if (!m_held.empty()) {
+        const std::size_t fromHeld = static_cast<std::size_t>(std::min<std::uint64_t>(offset - m_written, m_held.size()));
+        append(std::string_view(m_held).substr(0, fromHeld));
+        m_held.erase(0, fromHeld);
+        m_written += fromHeld;
+    }
+    if (offset > m_written) {
+        const std::size_t from = m_written - m_chunkOffset;
+        append(m_chunk.substr(from, offset - m_written));
+        m_written = offset;
+    }
+}
+
+void KeptTextOutput::replace(std::uint64_t offset, std::uint64_t length, std::uint64_t value)
+{
+    // A token longer than can be held stays, wherever the chunks cut it.
+    if (length > maxHeldBytes || offset < m_written)
+        return;
+    writeThrough(offset);
+    char* const end = m_formText.data() + m_formText.size();
+    const char* const start = m_form.writeEndingAt(end, value);
+    append(std::string_view(start, static_cast<std::size_t>(end - start)));
+    // The token's bytes are dropped: those held, then those of the chunk.
+    m_held.erase(0, static_cast<std::size_t>(std::min<std::uint64_t>(length, m_held.size())));
+    m_written = offset + length;
+}
+
+void KeptTextOutput::finishChunk(std::uint64_t holdFrom)
+{
+    const std::uint64_t chunkEnd = m_chunkOffset + m_chunk.size();
+    writeThrough(std::min(holdFrom, chunkEnd));
+    if (m_written < chunkEnd) {
+        // The held bytes, from m_written on, go on with the chunk's.
+        m_held.append(m_chunk.substr(std::max(m_written, m_chunkOffset) - m_chunkOffset));
+        if (m_held.size() > maxHeldBytes) {
+            append(m_held);
+            m_held.clear();
+            m_written = chunkEnd;
+        }
+    }
+    m_chunk = {};
+    m_chunkOffset = chunkEnd;
+}
+
+void KeptTextOutput::finishText()
+{
+    writeThrough(m_chunkOffset + m_chunk.size());
+    flush();
+}
+
+void KeptTextOutput::flush()
+{
+    if (m_buffer.empty())
+        return;
+    m_out.write(m_buffer);
+    m_buffer.clear();
+}

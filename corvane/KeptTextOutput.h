@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ByteStreams.h"
+#include "ValueForm.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The text as it came, byte for byte, with the tokens it is told to replace
+// written in a form instead. The text arrives in chunks; offsets count from
+// the start of the text (or part) that startText began.
+//
+// The bytes of a token that goes on past its chunk are held until the token
+// ends, so that it can still be replaced; once more than maxHeldBytes are
+// held they are written as they are. A token longer than that always stays
+// as it is, so that the output does not depend on where chunks end.
+class KeptTextOutput {
+public:
+    static constexpr std::size_t maxHeldBytes = 4096;
+
+    KeptTextOutput(const ValueForm& form, ByteSink& out);
+
+    void startText();
+    void startChunk(std::string_view chunk, std::uint64_t offset)
+    {
+        m_chunk = chunk;
+        m_chunkOffset = offset;
+    }
+
+    // Writes the text up to the token, then value's form in place of the
+    // token's length bytes. A token whose first bytes are written already stays.
+    void replace(std::uint64_t offset, std::uint64_t length, std::uint64_t value);
+
+    // Writes the chunk's text up to holdFrom, the start of a token that goes
+    // on past it (or the chunk's end), and holds the rest.
+    void finishChunk(std::uint64_t holdFrom);
+
+    // Writes the rest of the text.
+    void finishText();
+
+    // Writes out what is buffered.
+    void flush();
+
+private:
+    static constexpr std::size_t flushBytes = 64 * 1024;
+
+    void writeThrough(std::uint64_t offset);
+    void append(std::string_view bytes);
+
+    ValueForm m_form;
+    ByteSink& m_out;
+    std::string_view m_chunk;
+    std::uint64_t m_chunkOffset = 0;
+    std::uint64_t m_written = 0; // the text before it is written or replaced
+    std::string m_held;          // the text from m_written on, before the chunk
+    std::string m_buffer;
+    std::string m_formText;
+};
