@@ -3,14 +3,17 @@
 # also with --all, --all --csv and --bits 64, next to a python3 one-liner and
 # a printf/xargs pipeline in the same hyperfine run on the same file; then
 # with --jobs 1, 2, 4, 8 and the default, on two processors (taskset -c 0,1)
-# with --jobs 1 and the default, and the peak memory with --jobs 8.
+# with --jobs 1 and the default, and the peak memory with --jobs 8; and
+# --keep-text -f auto on a log-like text of LOG_MB next to perl and python3
+# substitutions that give the same bytes.
 #
-# Usage: bench/corvane-hyperfine.sh [BUILD_DIR] [MAIN_MB] [BASELINE_MB] [MEMORY_MB]
+# Usage: bench/corvane-hyperfine.sh [BUILD_DIR] [MAIN_MB] [BASELINE_MB] [MEMORY_MB] [LOG_MB]
 #   BUILD_DIR    holds bin/corvane (default build/release)
 #   MAIN_MB      size of the file for corvane's throughput (default 256)
 #   BASELINE_MB  size of the file that all three programs convert (default 64;
 #                the baselines take seconds per run on it)
 #   MEMORY_MB    size of the file for the peak-memory run (default 1024)
+#   LOG_MB       size of the log-like text for --keep-text (default 100)
 # With CORVANE_BEFORE=OTHER_BUILD_DIR, that build's corvane runs in the same
 # hyperfine runs as this one, in each form that it takes, to compare the two.
 # The inputs go to ${CORVANE_BENCH_DIR:-/tmp/corvane-bench} and are kept for later runs.
@@ -21,6 +24,7 @@ build=${1:-build/release}
 main_mb=${2:-256}
 baseline_mb=${3:-64}
 memory_mb=${4:-1024}
+log_mb=${5:-100}
 corvane=$(realpath "$build/bin/corvane")
 data=${CORVANE_BENCH_DIR:-/tmp/corvane-bench}
 mkdir -p "$data"
@@ -108,3 +112,35 @@ for jobs in 1 8; do
   /usr/bin/time -v "$corvane" --jobs $jobs "$memory" 2> "$data/time.txt" > /dev/null
   grep -E "Maximum resident set size|Elapsed" "$data/time.txt"
 done
+
+# Lines as a kernel log has them: words, a 0x literal every ~12 bytes, and
+# names with digits in them, which stay.
+log=$data/log-${log_mb}MB.txt
+if [ ! -s "$log" ]; then
+  python3 - "$log" "$log_mb" <<'PY'
+import random, sys
+rng = random.Random(9)
+words = ["addr=", "size=", "irq ", "dev=", "flags:", "[", "<", "ok ", "err "]
+lines = []
+size = 0
+while size < int(sys.argv[2]) << 20:
+    line = "kernel: %s0x%x %s0x%x name=fan%d\n" % (rng.choice(words), rng.getrandbits(32), rng.choice(words),
+                                                 rng.getrandbits(12), rng.getrandbits(3))
+    lines.append(line)
+    size += len(line)
+open(sys.argv[1], "w").write("".join(lines))
+PY
+fi
+perl_line='s/0x([0-9a-fA-F]+)/hex($1)/ge'
+python_sub='import re, sys; sys.stdout.write(re.sub(r"0x([0-9a-fA-F]+)", lambda m: str(int(m.group(1), 16)), sys.stdin.read()))'
+echo
+echo "== --keep-text -f auto, $(stat -c %s "$log") bytes: $log"
+"$corvane" -k -f auto "$log" > "$data/kept.txt"
+perl -pe "$perl_line" "$log" | cmp - "$data/kept.txt"
+python3 -c "$python_sub" < "$log" | cmp - "$data/kept.txt"
+echo "perl and python3 write the same bytes"
+hyperfine --warmup 1 --runs 5 --export-json "$data/kept.json" \
+  "$corvane -k -f auto $log > /dev/null" \
+  "perl -pe '$perl_line' $log > /dev/null" \
+  "python3 -c '$python_sub' < $log > /dev/null"
+mbps "$data/kept.json" "$(stat -c %s "$log")"

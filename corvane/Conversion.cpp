@@ -20,6 +20,7 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
     , m_fast(settings.fields.takesAll() && !settings.keepText && settings.invalid != InvalidPolicy::Skip)
     , m_countLines(diagnostics.wantsTokens() || settings.layout == Layout::Csv || !settings.fields.takesAll())
 {
+    m_keptEveryField = settings.keepText && settings.fields.takesAll();
     if (settings.keepText)
         m_kept.emplace(ValueForm(settings.to, settings.twosComplement, settings.bits, settings.style), out);
     else if (settings.layout == Layout::Joined)
@@ -37,13 +38,22 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
 }
 
 // Inlined into the scanner's loop, so it is kept to what the joined output of
-// a clean token needs.
+// a clean token needs, and a kept text's tokens of every field: most words
+// of a free text are no numbers and stay unreported.
 [[gnu::always_inline]] inline bool Conversion::take(const ScannedToken& token)
 {
     ++m_tokens;
     if (m_fast && m_joined && readCleanly(token)) {
         m_joined->add(token.read.value);
         return true;
+    }
+    if (m_keptEveryField) {
+        if (readCleanly(token)) {
+            m_kept->replace(token.offset, token.length, token.read.value);
+            return true;
+        }
+        if (!m_settings.invalidGiven && token.read.status != ReadStatus::Overflow)
+            return true;
     }
     return takeSlowly(token);
 }
@@ -209,11 +219,11 @@ bool Conversion::keepOrReplace(const ScannedToken& token)
         m_kept->replace(token.offset, token.length, token.read.value);
         return true;
     }
-    const std::string_view problem = problemOf(token, m_rules);
     const bool reported = m_settings.invalidGiven || token.read.status == ReadStatus::Overflow;
-    if (m_settings.invalid == InvalidPolicy::Skip || !reported || problem.empty())
+    if (!reported || m_settings.invalid == InvalidPolicy::Skip)
         return true;
-    return m_diagnostics.reportToken(m_name, positionOf(token), problem, token);
+    const std::string_view problem = problemOf(token, m_rules);
+    return problem.empty() || m_diagnostics.reportToken(m_name, positionOf(token), problem, token);
 }
 
 // A token that starts before the current chunk is the one kept back, whose

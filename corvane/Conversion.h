@@ -83,7 +83,8 @@ private:
     std::optional<TableOutput> m_table;
     std::optional<KeptTextOutput> m_kept;
     std::unique_ptr<char[]> m_chunk;
-    bool m_fast; // every token is taken, and a clean one is joined
+    bool m_fast;            // every token is taken, and a clean one is joined
+    bool m_keptEveryField = false; // a kept text, of which every token is taken
 
     // Lines are counted only where a message or a row needs them.
     bool m_countLines;

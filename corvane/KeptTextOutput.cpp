@@ -5,9 +5,9 @@
 KeptTextOutput::KeptTextOutput(const ValueForm& form, ByteSink& out)
     : m_form(form)
     , m_out(out)
+    , m_buffer(std::make_unique_for_overwrite<char[]>(bufferBytes))
     , m_formText(static_cast<std::size_t>(ValueForm::spareBytes) + form.maxLength(), '\0')
 {
-    m_buffer.reserve(flushBytes + maxHeldBytes);
 }
 
 void KeptTextOutput::startText()
@@ -18,11 +18,15 @@ void KeptTextOutput::startText()
     m_held.clear();
 }
 
-void KeptTextOutput::append(std::string_view bytes)
+// Writes out the buffer to make room, and bytes that would not fit at all.
+void KeptTextOutput::appendSlowly(std::string_view bytes)
 {
-    m_buffer.append(bytes);
-    if (m_buffer.size() >= flushBytes)
-        flush();
+    flush();
+    if (bytes.size() > bufferBytes) {
+        m_out.write(bytes);
+        return;
+    }
+    append(bytes);
 }
 
 // Writes the text from m_written up to offset: the held bytes, then the chunk's.
@@ -82,8 +86,8 @@ void KeptTextOutput::finishText()
 
 void KeptTextOutput::flush()
 {
-    if (m_buffer.empty())
+    if (m_buffered == 0)
         return;
-    m_out.write(m_buffer);
-    m_buffer.clear();
+    m_out.write(std::string_view(m_buffer.get(), m_buffered));
+    m_buffered = 0;
 }

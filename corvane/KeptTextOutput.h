@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,10 +46,19 @@ public:
     void flush();
 
 private:
-    static constexpr std::size_t flushBytes = 64 * 1024;
+    static constexpr std::size_t bufferBytes = 64 * 1024;
 
     void writeThrough(std::uint64_t offset);
-    void append(std::string_view bytes);
+    void append(std::string_view bytes)
+    {
+        if (bytes.size() > bufferBytes - m_buffered)
+            appendSlowly(bytes);
+        else {
+            std::memcpy(m_buffer.get() + m_buffered, bytes.data(), bytes.size());
+            m_buffered += bytes.size();
+        }
+    }
+    void appendSlowly(std::string_view bytes);
 
     ValueForm m_form;
     ByteSink& m_out;
@@ -55,6 +66,7 @@ private:
     std::uint64_t m_chunkOffset = 0;
     std::uint64_t m_written = 0; // the text before it is written or replaced
     std::string m_held;          // the text from m_written on, before the chunk
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_buffered = 0;
     std::string m_formText;
 };

@@ -46,13 +46,14 @@ std::string randomBytes(std::mt19937& random, std::size_t maxLength, const std::
 
 // Texts up to a few blocks of 64 bytes long, so tokens and runs of delimiters
 // cross block edges, and sets both small enough to be compared sixteen bytes
-// at once and too large for that.
+// at once and too large for that, up to most of the bytes, as the set of
+// everything but letters and digits is.
 TEST(DelimiterTableTest, CutsArbitraryBytesExactlyAsCharSeparator)
 {
     std::mt19937 random(77u);
     const std::string interesting = std::string("\0\x80\xff\x7f h,;:H\n", 11);
     for (int round = 0; round < 20000; ++round) {
-        const std::string delimiters = randomBytes(random, round % 2 == 0 ? 6 : 40, interesting);
+        const std::string delimiters = randomBytes(random, round % 2 == 0 ? 6 : round % 4 == 1 ? 40 : 400, interesting);
         const std::string text = randomBytes(random, round % 3 == 0 ? 300 : 70, delimiters + interesting);
         const std::vector<std::string> expected = charSeparatorTokens(text, delimiters);
         ASSERT_EQ(tableTokens(text, delimiters), expected) << "round " << round;

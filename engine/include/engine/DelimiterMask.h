@@ -23,28 +23,15 @@ enum class NulInSet {
 
 // Which bytes of a text are delimiters, 64 bytes at a time: bit i of a mask
 // stands for the byte i places after the block's start. A set of up to
-// sixteen distinct delimiters is compared sixteen bytes at once; a larger set
-// is looked up byte by byte in a 256-entry table.
+// sixteen distinct delimiters is compared sixteen bytes at once; a larger
+// set, such as every byte but letters and digits, is looked up sixteen bytes
+// at once by its low and high nibbles where the processor has SSSE3, else
+// byte by byte in a 256-entry table.
 class DelimiterMask {
 public:
     static constexpr std::ptrdiff_t blockSize = 64;
 
-    explicit DelimiterMask(std::string_view delimiters, NulInSet nul = NulInSet::EndsTheSet)
-    {
-        if (nul == NulInSet::EndsTheSet)
-            delimiters = delimiters.substr(0, delimiters.find('\0'));
-        for (char c : delimiters) {
-            bool& entry = m_isDelimiter[static_cast<unsigned char>(c)];
-            if (entry)
-                continue;
-            entry = true;
-#if defined(CORVANE_ENGINE_SSE2)
-            if (m_distinct < maxCompared)
-                m_broadcast[m_distinct] = _mm_set1_epi8(c);
-#endif
-            ++m_distinct;
-        }
-    }
+    explicit DelimiterMask(std::string_view delimiters, NulInSet nul = NulInSet::EndsTheSet);
 
     bool isDelimiter(char c) const { return m_isDelimiter[static_cast<unsigned char>(c)]; }
 
@@ -66,9 +53,21 @@ public:
 private:
     static constexpr std::size_t maxCompared = 16;
 
+    // For each low nibble, the high nibbles that make a delimiter with it: bit
+    // h of byHigh[0][low] for the byte 16 h + low, of byHigh[1][low] for 16 (h + 8) + low.
+    struct NibbleTables {
+        alignas(16) std::uint8_t byHigh[2][16];
+    };
+
+#if defined(CORVANE_ENGINE_SSE2)
+    static std::uint64_t nibbleBlock(const char* p, const NibbleTables& tables);
+#endif
+
     std::uint64_t fullBlock(const char* p) const
     {
 #if defined(CORVANE_ENGINE_SSE2)
+        if (m_byNibbles)
+            return nibbleBlock(p, m_nibbles);
         if (m_distinct <= maxCompared) {
             // Each delimiter is compared with all four parts in one pass, so the
             // loop over the set runs once per block rather than once per part.
@@ -109,6 +108,8 @@ private:
 
     std::array<bool, 256> m_isDelimiter {};
     std::size_t m_distinct = 0;
+    bool m_byNibbles = false;
+    NibbleTables m_nibbles {};
 #if defined(CORVANE_ENGINE_SSE2)
     __m128i m_broadcast[maxCompared] {};
 #endif
