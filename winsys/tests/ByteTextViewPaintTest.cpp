@@ -140,6 +140,97 @@ TEST_F(ByteTextViewTest, AnEditedTextWorksAsTheSameTextSetWhole)
     EXPECT_EQ(paintedViewport(), edited);
 }
 
+struct CaretCase {
+    const char* text;
+    std::size_t caret;
+};
+
+// The caret is a column of text colour the height of a line, wherever it
+// stands, the very end of the text and an empty last line included.
+TEST_F(ByteTextViewTest, PaintsTheCaretWhereItStands)
+{
+    m_view.activateWindow();
+    m_view.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_view.hasFocus(); }));
+    const CaretCase cases[] = { { "ab", 1 }, { "ab", 2 }, { "ab\ncd", 5 }, { "ab\n", 3 }, { "", 0 } };
+    for (const CaretCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " at " << c.caret);
+        m_view.setText(c.text);
+        m_view.setSelection(c.caret, c.caret);
+        const QRect caret = m_view.caretRect().translated(-m_view.viewport()->pos());
+        ASSERT_EQ(caret.height(), lineHeight());
+        const QImage image = paintedViewport();
+        const QRgb ink = m_view.palette().text().color().rgb();
+        int inked = 0;
+        for (int y = caret.top(); y <= caret.bottom(); ++y)
+            inked += image.pixel(caret.left(), y) == ink ? 1 : 0;
+        EXPECT_EQ(inked, lineHeight());
+    }
+}
+
+struct SelectionPaintCase {
+    const char* label;
+    std::size_t anchor;
+    std::size_t caret;
+};
+
+// With a highlight in the colours of the rest, a selection paints exactly
+// the pixels of no selection: every byte before, inside and after it is
+// drawn once, where it belongs.
+TEST_F(ByteTextViewTest, ASelectionPaintsEveryByteInItsPlace)
+{
+    QPalette palette = m_view.palette();
+    palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+    m_view.setPalette(palette);
+    m_view.setText("hello world\nsecond line\nthird");
+    m_view.setSelection(0, 0);
+    const QImage unselected = paintedViewport();
+    ASSERT_TRUE(rowHasInk(unselected, 2));
+    const SelectionPaintCase cases[] = {
+        { "inside a line", 2, 7 },
+        { "from a line's start", 12, 18 },
+        { "to a line's end", 6, 11 },
+        { "across a line end", 8, 15 },
+        { "backwards across two line ends", 28, 3 },
+        { "everything", 0, 30 },
+    };
+    for (const SelectionPaintCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_view.setSelection(c.anchor, c.caret);
+        EXPECT_EQ(paintedViewport(), unselected);
+    }
+}
+
+// A line exactly as wide as the view less its margins is one line, its last
+// glyph painted; a pixel narrower, the view wraps its last byte.
+TEST_F(ByteTextViewTest, ALineAsWideAsTheViewLessItsMarginsFits)
+{
+    m_view.setText("m");
+    m_view.setSelection(1, 1);
+    const int advance = m_view.caretRect().left() - m_view.viewport()->pos().x() - 2;
+    ASSERT_GT(advance, 2);
+    const int room = m_view.viewport()->width() - 4;
+    const int count = room / advance;
+    m_view.resize(m_view.width() - (room - count * advance), m_view.height());
+    ASSERT_EQ(m_view.viewport()->width() - 4, count * advance);
+    m_view.setText(std::string(static_cast<std::size_t>(count), 'm'));
+    m_view.setSelection(static_cast<std::size_t>(count), static_cast<std::size_t>(count));
+    EXPECT_EQ(m_view.caretRect().top(), m_view.viewport()->pos().y());
+    const QImage image = paintedViewport();
+    EXPECT_FALSE(rowHasInk(image, 1));
+    const QRgb background = m_view.palette().base().color().rgb();
+    bool lastGlyphInked = false;
+    for (int y = 0; y < lineHeight(); ++y)
+        lastGlyphInked = lastGlyphInked || image.pixel(2 + count * advance - advance / 2, y) != background;
+    EXPECT_TRUE(lastGlyphInked);
+
+    m_view.resize(m_view.width() - 1, m_view.height());
+    m_view.setSelection(static_cast<std::size_t>(count), static_cast<std::size_t>(count));
+    EXPECT_EQ(m_view.caretRect().top(), m_view.viewport()->pos().y() + lineHeight());
+    EXPECT_TRUE(rowHasInk(paintedViewport(), 1));
+}
+
 TEST_F(ByteTextViewTest, EmptyViewPaintsNoText)
 {
     m_view.setText("");

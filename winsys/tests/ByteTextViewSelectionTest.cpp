@@ -72,6 +72,10 @@ TEST_F(PrimarySelectionTest, WhatIsSelectedIsOffered)
         ASSERT_EQ(offered(), std::nullopt);
         c.select();
         EXPECT_EQ(offered(), c.offered);
+        // Plain text, and nothing else.
+        ASSERT_NE(m_primary.offered(), nullptr);
+        EXPECT_EQ(m_primary.offered()->formats(), QStringList { "text/plain" });
+        EXPECT_TRUE(m_primary.offered()->data("text/html").isEmpty());
         EXPECT_EQ(m_view.selectionStart(), c.selectionStart);
         EXPECT_EQ(m_view.selectionEnd(), c.selectionEnd);
     }

@@ -69,6 +69,64 @@ TEST(LineLayoutTest, WrapsAtLineEndsBlanksOrInsideLongWords)
     }
 }
 
+struct ContentEndCase {
+    const char* text;
+    std::size_t start;
+    std::size_t next;
+    std::size_t end;
+};
+
+// A line shows its bytes up to its line end, "\n" or "\r\n"; a CR alone is
+// a byte it shows.
+TEST(LineLayoutTest, ContentEndsBeforeTheLineEnd)
+{
+    const ContentEndCase cases[] = {
+        { "a\r\nb", 0, 3, 1 },
+        { "ab\ncd", 0, 3, 2 },
+        { "ab\ncd", 3, 5, 5 },
+        { "\rx\n", 0, 3, 2 },
+        { "\r\n", 0, 2, 0 },
+        { "\n", 0, 1, 0 },
+        { "ab\r", 0, 3, 3 },
+        { "ab", 0, 2, 2 },
+        { "", 0, 0, 0 },
+    };
+    for (const ContentEndCase& c : cases) {
+        EXPECT_EQ(LineLayout::contentEnd(std::string_view(c.text), c.start, c.next), c.end)
+            << c.text << " from " << c.start;
+    }
+}
+
+struct OffsetAtCase {
+    int advance;
+    int x;
+    std::size_t offset;
+};
+
+// A point goes to the nearer side of the byte it falls on; exactly in the
+// middle of an even advance it goes to the right.
+TEST(LineLayoutTest, OffsetAtRoundsToTheNearerSide)
+{
+    const OffsetAtCase cases[] = {
+        { 9, 4, 0 }, { 9, 5, 1 }, { 9, 13, 1 }, { 9, 14, 2 },
+        { 10, 4, 0 }, { 10, 5, 1 }, { 10, 14, 1 }, { 10, 15, 2 },
+        { 10, -3, 0 }, { 10, 24, 2 }, { 10, 25, 3 }, { 10, 500, 3 },
+        { 1, 0, 0 }, { 1, 1, 1 },
+    };
+    for (const OffsetAtCase& c : cases) {
+        WidthTable widths;
+        widths.advance.fill(c.advance);
+        const LineLayout layout(widths, 1000);
+        EXPECT_EQ(layout.offsetAt(std::string_view("abc"), 0, 3, c.x), c.offset)
+            << "advance " << c.advance << ", x " << c.x;
+    }
+    // Within a line that starts further on, and ends before the text does.
+    WidthTable widths;
+    widths.advance.fill(10);
+    EXPECT_EQ(LineLayout(widths, 1000).offsetAt(std::string_view("ab\ncd"), 3, 5, 15), 5u);
+    EXPECT_EQ(LineLayout(widths, 1000).offsetAt(std::string_view("ab\ncd"), 0, 2, 95), 2u);
+}
+
 std::string valuesLine(std::size_t bytes)
 {
     std::string text;
@@ -215,6 +273,52 @@ TEST_P(WrapIndexEditTest, EditOfAPartlyWrappedIndexGivesTheLinesOfAFreshWrap)
         text.replace(pos, removed, edit.inserted);
         index.replaced(pos, removed, edit.inserted.size());
         expectSameLines(index, text.flat, layout);
+    }
+}
+
+struct SmallEditCase {
+    const char* label;
+    std::string before; // the text the index was built on, if it differs
+    std::string text;
+    bool wrapFirst;     // whether a question wrapped the text before the edit
+    std::size_t pos;
+    std::size_t removed;
+    std::string inserted;
+};
+
+// Edits of an index that holds no block yet (an empty text, or one nothing
+// has asked about), or whose edit lies in a first block of fewer than the
+// two lines it re-wraps from, give the lines of a fresh wrap.
+TEST(WrapIndexTest, EditsOfAFewLinesOrNoneGiveTheLinesOfAFreshWrap)
+{
+    const SmallEditCase cases[] = {
+        { "typing into an empty text", "", "", true, 0, 0, "ab\ncd" },
+        { "typing into a text emptied after a long one", valuesLine(100 * 1024), "", true, 0, 0, "x" },
+        { "an edit before any wrapping", "", "abc def\nghi", false, 5, 1, "" },
+        { "an edit of a single line", "", "abc", true, 1, 1, "XYZ" },
+        { "the second line of two", "", "abc\ndef", true, 5, 0, "\n" },
+        { "removing the only line end", "", "\n", true, 0, 1, "" },
+        { "removing everything", "", "ab\ncd\n", true, 0, 6, "" },
+    };
+    const LineLayout layout = layoutOfWidth(61);
+    for (const SmallEditCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        PieceTable pieces(c.before.empty() ? c.text : c.before);
+        WrapIndex index;
+        index.reset(pieces, layout);
+        if (!c.before.empty()) {
+            index.line(1000);
+            pieces.assign(c.text);
+            index.reset(pieces, layout);
+        }
+        if (c.wrapFirst)
+            index.line(0);
+        std::string flat = c.text;
+        flat.replace(c.pos, c.removed, c.inserted);
+        pieces.replace(c.pos, c.removed, std::string_view(c.inserted));
+        index.replaced(c.pos, c.removed, c.inserted.size());
+        expectSameLines(index, flat, layout);
+        EXPECT_EQ(index.lineOf(flat.size()), freshStarts(flat, layout).size() - 1);
     }
 }
 

@@ -77,6 +77,7 @@ TEST(CaretMovesTest, WordAroundIsTheRunOfOneKind)
         { "blanks", "one  two", 4, { 3, 5 } },
         { "punctuation", "a..b", 1, { 1, 3 } },
         { "punctuation at the start", "..a", 0, { 0, 2 } },
+        { "punctuation at the end", "one two.", 7, { 7, 8 } },
         { "Latin-1 letters are word bytes", "caf\xE9 x", 1, { 0, 4 } },
         { "at the end", "one two", 7, { 7, 7 } },
         { "at the end after punctuation", "one two.", 8, { 8, 8 } },

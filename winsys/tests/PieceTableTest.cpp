@@ -130,6 +130,39 @@ TEST(PieceTableTest, TakesOverTheTextWithoutACopy)
     EXPECT_EQ(table.copy(0, table.size()), std::string(1 << 20, 'n'));
 }
 
+TEST(PieceTableTest, ANewTableHasNoPieces)
+{
+    const PieceTable table;
+    EXPECT_EQ(table.pieceCount(), 0u);
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.depth(), 0u);
+    EXPECT_EQ(PieceTable(std::string()).pieceCount(), 0u);
+    EXPECT_EQ(PieceTable("abc").pieceCount(), 1u);
+}
+
+// Bytes inserted one at a time at separate places, each splitting a piece of
+// the original text: the tree of many thousand pieces stays shallow, and
+// reads back as the same edits of a string.
+TEST(PieceTableTest, ThousandsOfPiecesStayBalanced)
+{
+    constexpr std::size_t kInserts = 6000;
+    std::string model(2 * kInserts + 1, '.');
+    PieceTable table(model);
+    for (std::size_t i = kInserts; i > 0; --i) {
+        const char byte = static_cast<char>('a' + i % 26);
+        table.replace(2 * i, 0, std::string_view(&byte, 1));
+        model.insert(2 * i, 1, byte);
+    }
+    EXPECT_EQ(table.copy(0, table.size()), model);
+    EXPECT_EQ(table.pieceCount(), 2 * kInserts + 1);
+    // A treap of n pieces is hardly ever deeper than 4 log2 n, 54 here; an
+    // unbalanced one would be a list thousands deep.
+    EXPECT_LE(table.depth(), 54u);
+    const ByteReader reader(table);
+    for (std::size_t i = 0; i < model.size(); i += 7)
+        ASSERT_EQ(reader[i], model[i]) << i;
+}
+
 struct RunCase {
     const char* label;
     std::size_t pos;

@@ -144,6 +144,11 @@ void PieceTable::splice(std::size_t pos, std::size_t removed, const char* data, 
     m_root = merge(left, gone.right);
 }
 
+std::size_t PieceTable::depthOf(const Node* node)
+{
+    return node ? 1 + std::max(depthOf(node->left), depthOf(node->right)) : 0;
+}
+
 void PieceTable::update(Node* node)
 {
     node->total = totalOf(node->left) + node->length + totalOf(node->right);

@@ -39,6 +39,9 @@ public:
     std::size_t size() const { return m_root ? m_root->total : 0; }
     bool empty() const { return size() == 0; }
     std::size_t pieceCount() const { return m_pieces; }
+    // The most pieces on a path from the root of the tree, which is what an
+    // edit or a lookup walks: a few times log2 of pieceCount().
+    std::size_t depth() const { return depthOf(m_root); }
 
     // The byte at offset, which must be below size().
     char at(std::size_t offset) const;
@@ -87,6 +90,7 @@ private:
     };
 
     static std::size_t totalOf(const Node* node) { return node ? node->total : 0; }
+    static std::size_t depthOf(const Node* node);
     static void update(Node* node);
     Split split(Node* node, std::size_t offset) noexcept;
     static Node* merge(Node* left, Node* right) noexcept;
