@@ -29,6 +29,8 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
     else
         m_table.emplace(settings.layout == Layout::Csv, settings.bits, settings.twosComplement, settings.style,
                         settings.delimiters, out);
+    if (m_joined && settings.linesAtOnce && settings.separator == "\n" && settings.finalNewline)
+        m_joined->endLinesAtOnce();
 }
 
 // Whether a token read cleanly, as problemOf sees it.
@@ -188,6 +190,8 @@ bool Conversion::takeSlowly(const ScannedToken& token)
         m_diagnostics.skip();
         return true;
     }
+    if (!problem.empty() && m_settings.linesAtOnce)
+        flush();
     if (!problem.empty() && !m_diagnostics.reportToken(m_name, positionOf(token), problem, token))
         return false;
     if (m_joined)

@@ -27,10 +27,11 @@ JoinedOutput::JoinedOutput(const ValueForm& form, std::string separator, ByteSin
     m_values.reserve(m_batchSize);
 }
 
-// Room for size bytes of text, with spare bytes in front for the wide stores.
+// Room for size bytes of text, with spare bytes in front for the wide stores
+// and one behind for a line end.
 char* JoinedOutput::textOfSize(std::size_t size)
 {
-    const std::size_t needed = ValueForm::spareBytes + size;
+    const std::size_t needed = ValueForm::spareBytes + size + 1;
     if (needed > m_textCapacity) {
         m_text = std::make_unique_for_overwrite<char[]>(needed);
         m_textCapacity = needed;
@@ -42,7 +43,7 @@ void JoinedOutput::flush()
 {
     if (m_values.empty())
         return;
-    const std::size_t lead = m_wroteAny ? m_separator.size() : 0;
+    const std::size_t lead = m_wroteAny && !m_linesAtOnce ? m_separator.size() : 0;
     std::size_t size = 0;
     switch (m_writer) {
     case Writer::Engine32: {
@@ -64,6 +65,8 @@ void JoinedOutput::flush()
     std::memcpy(text, m_separator.data(), lead);
     m_values.clear();
     m_wroteAny = true;
+    if (m_linesAtOnce)
+        text[size++] = '\n';
     m_out.write(std::string_view(text, size));
 }
 
@@ -89,6 +92,6 @@ std::size_t JoinedOutput::writeForms(std::size_t lead)
 void JoinedOutput::finish(bool finalNewline)
 {
     flush();
-    if (m_wroteAny && finalNewline)
+    if (m_wroteAny && finalNewline && !m_linesAtOnce)
         m_out.write("\n");
 }

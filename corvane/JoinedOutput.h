@@ -42,6 +42,11 @@ public:
     // was written and finalNewline asks for one.
     void finish(bool finalNewline);
 
+    // For a separator of one line feed and an output that ends with one: each
+    // batch goes out with the line feed after its last value, the same bytes
+    // in all, so that a terminal shows each value's line as it is flushed.
+    void endLinesAtOnce() { m_linesAtOnce = true; }
+
 private:
     enum class Writer { Engine32, Engine64, Forms };
 
@@ -58,4 +63,5 @@ private:
     std::unique_ptr<char[]> m_text;
     std::size_t m_textCapacity = 0;
     bool m_wroteAny = false;
+    bool m_linesAtOnce = false;
 };

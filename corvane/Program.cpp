@@ -97,7 +97,14 @@ int run(const std::vector<std::string>& args, const ProgramStreams& streams, Byt
         return exitTrouble;
     case CommandLine::Action::Convert: break;
     }
-    return convertAll(commandLine.settings, streams, error);
+    // A terminal shows each value's line as soon as the line that holds it is
+    // read, which one thread writing at each chunk's end gives.
+    Settings settings = commandLine.settings;
+    if (streams.outputIsTerminal) {
+        settings.linesAtOnce = true;
+        settings.jobs = 1;
+    }
+    return convertAll(settings, streams, error);
 }
 
 } // namespace

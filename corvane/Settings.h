@@ -54,4 +54,7 @@ struct Settings {
     // program's own thread, a chunk at a time as read.
     unsigned jobs = 1;
     std::size_t partSize = 0; // bytes of input in a thread's part; 0: chosen by the output's form
+    // A terminal reads the output: each chunk's values go out with their line
+    // ends, and before the reports that follow them.
+    bool linesAtOnce = false;
 };
