@@ -85,6 +85,8 @@ TEST_F(ByteTextViewTest, KeysEditAndSelect)
         { "word right, then select to the end", "hello world", 0, 0,
             { Qt::CTRL | Qt::Key_Right, Qt::SHIFT | Qt::Key_End }, "", "hello world", 6, 11 },
         { "left collapses a selection", "hello", 1, 4, { Qt::Key_Left }, "", "hello", 1, 1 },
+        { "right over a CR LF pair", "a\r\nb", 1, 1, { Qt::Key_Right }, "", "a\r\nb", 3, 3 },
+        { "word left over leading blanks", "  ab", 2, 2, { Qt::CTRL | Qt::Key_Left }, "", "  ab", 0, 0 },
         { "up keeps the column", "abc\ndef", 6, 6, { Qt::Key_Up }, "", "abc\ndef", 2, 2 },
         { "home of the second line", "abc\ndef", 6, 6, { Qt::SHIFT | Qt::Key_Home }, "", "abc\ndef", 4, 6 },
         { "select all", "abc\ndef", 1, 1, { Qt::CTRL | Qt::Key_A }, "", "abc\ndef", 0, 7 },
