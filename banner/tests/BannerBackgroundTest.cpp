@@ -66,6 +66,78 @@ TEST_P(BannerBackgroundTest, GradientAndEdgeLineFollowTheEdge)
     }
 }
 
+// What the banner hands the module's gradient function, recorded in place of it.
+struct GradientCall {
+    int calls = 0;
+    std::vector<TRIVERTEX> vertices;
+    ULONG meshCount = 0;
+    GRADIENT_RECT mesh;
+    ULONG mode = 0;
+};
+GradientCall recorded;
+
+BOOL RecordGradient(HDC, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode)
+{
+    ++recorded.calls;
+    recorded.vertices.assign(vertices, vertices + vertexCount);
+    recorded.meshCount = meshCount;
+    if (meshCount > 0)
+        recorded.mesh = *static_cast<const GRADIENT_RECT*>(mesh);
+    recorded.mode = mode;
+    return TRUE;
+}
+
+struct VertexCase {
+    const char* name;
+    DWORD edge;
+    ULONG mode;
+    CPoint first;
+    COLORREF firstColor;
+    CPoint second;
+    COLORREF secondColor;
+};
+
+// One rectangle between two corners, both given by index; the corners and
+// the direction follow the edge, fill colour 2 on the parent's side of a
+// vertical strip on the left.
+TEST(BannerModuleGradientTest, OneRectangleBetweenTwoCorners)
+{
+    const COLORREF one = RGB(10, 20, 30);
+    const COLORREF two = RGB(200, 150, 100);
+    const VertexCase cases[] = {
+        { "top", EDGE_TOP, GRADIENT_FILL_RECT_H, { 5, 6 }, one, { 205, 46 }, two },
+        { "no edge", 0, GRADIENT_FILL_RECT_H, { 5, 6 }, one, { 205, 46 }, two },
+        { "left", EDGE_LEFT, GRADIENT_FILL_RECT_V, { 5, 6 }, two, { 205, 46 }, one },
+        { "right", EDGE_RIGHT, GRADIENT_FILL_RECT_V, { 205, 6 }, one, { 5, 46 }, two },
+    };
+    for (const VertexCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBanner banner;
+        banner.m_gradientFill = RecordGradient;
+        banner.m_edge = c.edge;
+        banner.SetFillColor1(one);
+        banner.SetFillColor2(two);
+        recorded = {};
+        CImageDC dc(210, 50);
+        banner.DrawBackground(&dc, CRect(5, 6, 205, 46));
+        ASSERT_EQ(recorded.calls, 1);
+        ASSERT_EQ(recorded.vertices.size(), 2u);
+        EXPECT_EQ(recorded.meshCount, 1u);
+        EXPECT_EQ(recorded.mesh.UpperLeft, 0u);
+        EXPECT_EQ(recorded.mesh.LowerRight, 1u);
+        EXPECT_EQ(recorded.mode, c.mode);
+        const auto expectCorner = [](const TRIVERTEX& vertex, CPoint at, COLORREF color) {
+            EXPECT_EQ(CPoint(vertex.x, vertex.y), at);
+            EXPECT_EQ(vertex.Red, GetRValue(color) << 8);
+            EXPECT_EQ(vertex.Green, GetGValue(color) << 8);
+            EXPECT_EQ(vertex.Blue, GetBValue(color) << 8);
+            EXPECT_EQ(vertex.Alpha, 0);
+        };
+        expectCorner(recorded.vertices[0], c.first, c.firstColor);
+        expectCorner(recorded.vertices[1], c.second, c.secondColor);
+    }
+}
+
 // A strip on no edge faces nothing, so no line is drawn on any side.
 TEST_P(BannerBackgroundTest, NoEdgeDrawsNoEdgeLine)
 {
@@ -224,6 +296,8 @@ TEST(BannerPatternTest, ReleasesOnlyOwnedPatterns)
 
 struct BandCase {
     const char* name;
+    COLORREF a;
+    COLORREF b;
     CRect rect;
     bool horizontal;
     bool swap;
@@ -231,7 +305,8 @@ struct BandCase {
 };
 
 // The fallback runs from colour B in the first band to colour A in the last,
-// truncating each channel; swap exchanges the two first.
+// truncating each channel; swap exchanges the two first. A band of one pixel
+// takes B, whichever colour that is.
 TEST(BannerFallbackGradientTest, BandsRunFromBToATruncated)
 {
     TestBanner banner;
@@ -239,17 +314,22 @@ TEST(BannerFallbackGradientTest, BandsRunFromBToATruncated)
     const COLORREF b = kBlack;
     const COLORREF half = RGB(127, 127, 127);
     const std::vector<BandCase> cases = {
-        { "three columns", CRect(0, 0, 3, 4), true, false, { { { 0, 2 }, b }, { { 1, 2 }, half }, { { 2, 2 }, a }, { { 3, 2 }, kMarker } } },
-        { "three rows, swapped", CRect(1, 1, 4, 4), false, true,
+        { "three columns", a, b, CRect(0, 0, 3, 4), true, false,
+          { { { 0, 2 }, b }, { { 1, 2 }, half }, { { 2, 2 }, a }, { { 3, 2 }, kMarker } } },
+        { "three rows, swapped", a, b, CRect(1, 1, 4, 4), false, true,
           { { { 2, 1 }, a }, { { 2, 2 }, half }, { { 2, 3 }, b }, { { 0, 2 }, kMarker } } },
-        { "one column takes B", CRect(2, 0, 3, 4), true, false, { { { 2, 0 }, b }, { { 1, 0 }, kMarker } } },
-        { "null rectangle fills the clip box", CRect(), true, false, { { { 0, 0 }, b }, { { 4, 4 }, a } } },
+        { "one column takes B", a, b, CRect(2, 0, 3, 4), true, false, { { { 2, 0 }, b }, { { 1, 0 }, kMarker } } },
+        { "one light column takes B", kBlack, kLavender, CRect(2, 0, 3, 4), true, false,
+          { { { 2, 0 }, kLavender }, { { 2, 3 }, kLavender }, { { 3, 0 }, kMarker } } },
+        { "one row, swapped, takes A", kLavender, kBlack, CRect(0, 3, 5, 4), false, true,
+          { { { 0, 3 }, kLavender }, { { 4, 3 }, kLavender }, { { 0, 2 }, kMarker } } },
+        { "null rectangle fills the clip box", a, b, CRect(), true, false, { { { 0, 0 }, b }, { { 4, 4 }, a } } },
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.name);
         CImageDC dc(5, 5);
         dc.FillSolidRect(0, 0, 5, 5, kMarker);
-        banner.FillGradient(&dc, a, b, c.rect, c.horizontal, c.swap);
+        banner.FillGradient(&dc, c.a, c.b, c.rect, c.horizontal, c.swap);
         for (const auto& [point, color] : c.pixels)
             EXPECT_EQ(dc.GetPixel(point), color) << point.x << ", " << point.y;
     }

@@ -114,6 +114,18 @@ TEST_F(BannerDockingTest, ShiftsOnlyOtherDirectChildren)
     EXPECT_EQ(parent.PlaceOf(parent.control), CRect(10, 77, 110, 97));
 }
 
+// A control created after the banner, so later among the parent's children,
+// moves with the others.
+TEST_F(BannerDockingTest, AControlCreatedAfterTheBannerMovesToo)
+{
+    ASSERT_TRUE(banner.AttachToParent(&parent, EDGE_LEFT, kBannerId));
+    CWnd later;
+    ASSERT_TRUE(later.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(200, 20, 260, 40), &parent, 1003));
+    banner.SetBannerSize(80);
+    EXPECT_EQ(parent.PlaceOf(later), CRect(230, 20, 290, 40));
+    EXPECT_EQ(parent.PlaceOf(parent.control), CRect(90, 20, 190, 40));
+}
+
 // Before docking there is no parent whose children could move.
 TEST_F(BannerDockingTest, ShiftSiblingsWithoutParentDoesNothing)
 {

@@ -15,13 +15,14 @@ const bool kDenseScreen = setenv("QT_QPA_PLATFORM", "offscreen:configfile=" BANN
     && setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1) == 0;
 
 // Pixel heights of the 11-point title and the 8.5-point caption. At 192 pixels
-// per inch a tenth of a point more or less changes them (29.6 or 22.4 pixels).
+// per inch a tenth of a point more or less changes them (29.6 or 22.4 pixels);
+// at 240 the title's 36.67 pixels round up and the caption's 28.33 down.
 struct Heights {
     int pixelsPerInch;
     LONG title;
     LONG caption;
 };
-constexpr Heights kHeights[] = { { 120, -18, -14 }, { 192, -29, -23 } };
+constexpr Heights kHeights[] = { { 120, -18, -14 }, { 192, -29, -23 }, { 240, -37, -28 } };
 
 TEST(BannerFontDensityTest, HeightsFollowTheScreen)
 {

@@ -23,6 +23,10 @@ TEST(CWndUtilTest, RegistersTheClassOnce)
     EXPECT_EQ(info.hIcon, nullptr);
     EXPECT_EQ(info.hbrBackground, nullptr);
     EXPECT_EQ(info.lpszMenuName, nullptr);
+    EXPECT_EQ(info.cbClsExtra, 0);
+    EXPECT_EQ(info.cbWndExtra, 0);
+    EXPECT_EQ(info.hInstance, AfxGetInstanceHandle());
+    EXPECT_STREQ(info.lpszClassName, "CWndUtilTestClass");
 
     // A class the program knows is not registered again, so a failing registration does not matter.
     winsys::test::setClassRegistrationFails(true);

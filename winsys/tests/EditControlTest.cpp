@@ -205,6 +205,8 @@ TEST_F(EditControlTest, SetSelTakesOffsetsClampedToTheText)
     const SelectionCase cases[] = {
         { "a range", 1, 3, 1, 3 },
         { "0 and -1 select all", 0, -1, 0, 5 },
+        { "1 and -1 select from 1 to the end", 1, -1, 1, 5 },
+        { "0 and 0 select nothing at the start", 0, 0, 0, 0 },
         { "-1 for the end is the end", 2, -1, 2, 5 },
         { "past the end", 3, 99, 3, 5 },
         { "-1 for the start selects nothing", static_cast<WPARAM>(-1), 0, 4, 4 },
