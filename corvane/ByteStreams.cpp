@@ -23,6 +23,14 @@ FdSource::FdSource(int fd) : m_fd(fd)
     m_mayWait = ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
 }
 
+std::optional<std::uint64_t> FdSource::knownSize() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 std::size_t FdSource::read(char* data, std::size_t size)
 {
     return *readOrStop(data, size, -1);

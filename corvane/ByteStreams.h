@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     // Whether a read may wait for as long as another program likes, as on a
     // pipe or a terminal, rather than for a disk at most.
     virtual bool mayWait() const { return false; }
+
+    // The bytes the source holds in all, where that is known, as for a disk file.
+    virtual std::optional<std::uint64_t> knownSize() const { return std::nullopt; }
 
     // Reads as read does, but a read that waits gives up once stop is
     // raised, returning nothing. A source that never waits just reads.
@@ -65,6 +69,7 @@ public:
     explicit FdSource(int fd);
     std::size_t read(char* data, std::size_t size) override;
     bool mayWait() const override { return m_mayWait; }
+    std::optional<std::uint64_t> knownSize() const override;
     std::optional<std::size_t> readUnlessStopped(char* data, std::size_t size, const StopSignal& stop) override;
 
 private:

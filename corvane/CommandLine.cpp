@@ -252,6 +252,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         }
         if (!jobsGiven)
             settings.jobs = std::min(availableProcessors(), maxJobs);
+        settings.jobsGiven = jobsGiven;
         if (help) {
             result.action = CommandLine::Action::Help;
             result.message = helpText();

@@ -7,6 +7,7 @@
 #include "InputSource.h"
 #include "ParallelConversion.h"
 #include "Progress.h"
+#include "ThreadChoice.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int exitFailed = 1;
 constexpr int exitTrouble = 2;
-
-// Whether the inputs are worth the threads: any file or standard input is.
-bool worthThreads(const Settings& settings)
-{
-    return settings.jobs > 1 && (settings.inputs.empty() || std::any_of(settings.inputs.begin(), settings.inputs.end(), [](const Input& input) {
-                                     return input.kind == Input::Kind::File;
-                                 }));
-}
 
 // The threads, as many as can be had, or none when not even one worker can:
 // the run then goes on one thread, with no input read yet.
@@ -49,7 +42,7 @@ int convertAll(const Settings& settings, const ProgramStreams& streams, ByteSink
     bool unreadable = false;
     std::uint64_t tokens = 0;
     const std::unique_ptr<ParallelConversion> threads =
-        worthThreads(settings) ? startThreads(settings, streams, diagnostics, progress) : nullptr;
+        convertsOnThreads(settings, streams.input) ? startThreads(settings, streams, diagnostics, progress) : nullptr;
     if (threads) {
         unreadable = threads->run();
         progress.clear();

@@ -53,6 +53,7 @@ struct Settings {
     // Threads that convert the input's parts; 1 converts it all on the
     // program's own thread, a chunk at a time as read.
     unsigned jobs = 1;
+    bool jobsGiven = false; // --jobs was given; else threads are taken only for a large input
     std::size_t partSize = 0; // bytes of input in a thread's part; 0: chosen by the output's form
     // A terminal reads the output: each chunk's values go out with their line
     // ends, and before the reports that follow them.
