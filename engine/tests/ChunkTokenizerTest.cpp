@@ -180,6 +180,67 @@ TEST(ChunkTokenizerTest, EveryCutListsTheSameEdgesAndCopies)
     }
 }
 
+// NUL in the set and bytes from 0x80 on in the text, or 0x80 in the set and
+// NUL in the text: a byte that matches a delimiter in its low seven bits is
+// not one, in the sets compared one by one and in those looked up by their
+// nibbles, in the mask and in every cut.
+TEST(ChunkTokenizerTest, NulAndBytesFrom0x80AreToldApart)
+{
+    std::string letters;
+    for (char c = 'a'; c <= 'u'; ++c)
+        letters += c;
+    const std::string sets[] = {
+        std::string("\0", 1), std::string("\0,", 2), std::string("\0,", 2) + letters, ",\x80" + letters,
+    };
+    const std::string pattern("1\x80" "2\0" "\x80\x80,3\x81\x8f\xff\0\0\xac", 14);
+    std::string text;
+    while (text.size() < 3 * chunkBytes)
+        text += pattern;
+    for (const std::string& delimiters : sets) {
+        SCOPED_TRACE(delimiters.size());
+        const DelimiterMask mask(delimiters, NulInSet::IsADelimiter);
+        const auto inSet = [&delimiters](char c) { return delimiters.find(c) != std::string::npos; };
+        std::vector<std::string> expected;
+        std::uint64_t firstBlock = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (i < 64)
+                firstBlock |= static_cast<std::uint64_t>(inSet(text[i])) << i;
+            if (inSet(text[i]))
+                continue;
+            if (i == 0 || inSet(text[i - 1]))
+                expected.emplace_back();
+            expected.back() += text[i];
+        }
+        EXPECT_EQ(mask.block(text.data(), text.data() + text.size()), firstBlock);
+        for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+            for (const bool copying : { false, true })
+                EXPECT_EQ(chunkTokens(text, mask, cut.cut, copying), expected) << cut.name << (copying ? " copying" : "");
+        }
+    }
+}
+
+// The tests above hold each cut in the list against the others, so the list
+// must hold every tier this processor runs, the plain one first and the one
+// best() picks last.
+TEST(ChunkTokenizerTest, RunnableHoldsEveryTierOfThisProcessor)
+{
+    std::vector<std::string> expected { "plain" };
+#if defined(CORVANE_ENGINE_SSE2)
+    expected.push_back("sse2");
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2"))
+        expected.push_back("avx2");
+#endif
+    const std::vector<chunkcut::NamedCut> cuts = chunkcut::runnable();
+    std::vector<std::string> names;
+    for (const chunkcut::NamedCut& cut : cuts) {
+        names.emplace_back(cut.name);
+        EXPECT_NE(cut.cut, nullptr) << cut.name;
+    }
+    EXPECT_EQ(names, expected);
+    ASSERT_FALSE(cuts.empty());
+    EXPECT_EQ(chunkcut::best(), cuts.back().cut);
+}
+
 TEST(ChunkTokenizerTest, HexDigitsInEitherCase)
 {
     for (int byte = 0; byte < 256; ++byte) {
