@@ -1,6 +1,9 @@
-# corvane_add_test(NAME SOURCES src... [LIBS lib...] [GUI])
+# corvane_add_test(NAME SOURCES src... [LIBS lib...] [GUI] [TIMEOUT seconds])
 # Builds one GoogleTest program and registers its cases with CTest.
 # GUI tests run under Qt's offscreen platform, so they need no display.
+# A case that runs longer than its timeout fails, so a hang ends the run
+# soon; the default of a minute is four times the slowest case under the
+# sanitizers. A program that needs longer gives its own, and says why.
 
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
@@ -11,7 +14,10 @@ function(corvane_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 60)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest corvane::options)
   if(ARG_GUI)
@@ -22,7 +28,7 @@ function(corvane_add_test name)
   endif()
   # An empty ENVIRONMENT value would shift the property list and swallow
   # LABELS, so the environment is named only where there is one.
-  set(properties LABELS "${name}")
+  set(properties LABELS "${name}" TIMEOUT ${ARG_TIMEOUT})
   if(ARG_GUI)
     list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
