@@ -46,6 +46,7 @@ std::string_view problemOf(const ScannedToken& token, const ScanRules& rules)
     case ReadStatus::LoneSign: return "a sign without digits";
     case ReadStatus::PrefixWithoutDigits: return "0x without digits";
     case ReadStatus::BinaryPrefixWithoutDigits: return "0b without digits";
+    case ReadStatus::OctalPrefixWithoutDigits: return "0o without digits";
     case ReadStatus::Overflow: return aboveTheWord[wordIndex(rules.bits)];
     case ReadStatus::NotBinary: return "not a binary digit";
     }

@@ -12,10 +12,12 @@
 //
 // Only runs whose length cannot matter are shortened: leading white space,
 // leading zeros, digits past the most a 64-bit value can have, everything after
-// the end of the number, and the binary characters after the 64th.
+// the end of the number, the binary characters after the 64th, and the
+// separators between digits of readPrefixedNumber's rule.
 namespace tokencondenser {
 
-inline constexpr std::size_t maxCondensedLength = 72;
+// A space, a sign, 0b and a separator, 16 zeros, 65 digits and 2 more.
+inline constexpr std::size_t maxCondensedLength = 88;
 
 void condense(std::string& partial, unsigned base);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -207,6 +208,59 @@ TEST(TokenScannerTest, AnyNumberOfLeadingZerosReadsAsTheDigitsAfterThem)
     }
 }
 
+// Long tokens of the prefixed rule's own forms, cut into small pieces: the
+// shortened text must keep the zeros after 0b that an h makes digits, a lone
+// 0 from joining a b into a prefix, and a separator or h from ending the token.
+TEST(TokenScannerTest, ReadsALongPrefixedTokenAsAWhole)
+{
+    const std::string blanks(30, ' ');
+    std::string ones;
+    for (int i = 0; i < 63; ++i)
+        ones += "1_";
+    struct Case {
+        std::string token;
+        unsigned bits;
+    };
+    const Case cases[] = {
+        { "0b" + std::string(10, '0') + "1h", 64 },   { "0b" + std::string(20, '0') + "1h", 64 },
+        { blanks + "0_b1", 32 },                       { blanks + "0_b1h", 32 },
+        { blanks + "12_h3", 32 },                      { blanks + "12hz", 32 },
+        { "1" + std::string(30, '0') + "h", 64 },     { "0x_" + std::string(5000, '0') + "ff", 32 },
+        { "0b" + ones + "1", 64 },                     { "0b" + ones + "1_1", 64 },
+        { "-0o" + std::string(100, '0') + "_7", 8 },  { "0" + std::string(3000, '0') + "_8", 32 },
+    };
+    std::mt19937 random(11);
+    for (const Case& c : cases) {
+        const ScanRules rules { ScanRules::prefixedBase, c.bits };
+        for (int cut = 0; cut < 20; ++cut) {
+            const Scanned scanned = scanInPieces(c.token, rules, ",", 16, random);
+            ASSERT_EQ(scanned.reads.size(), 1u);
+            const BasicReadResult<std::uint64_t> whole = rules.read(c.token);
+            ASSERT_EQ(scanned.reads[0].value, whole.value) << c.token;
+            ASSERT_EQ(scanned.reads[0].status, whole.status) << c.token;
+        }
+    }
+}
+
+// Literals of the prefixed rule with separators, now and then in the wrong
+// place, long enough to be shortened; an h at the end of some.
+std::string randomSeparatedLiteral(std::mt19937& random)
+{
+    static const std::string prefixes[] = { "", "0", "0x", "0o", "0b", "-0B", "0_", "00" };
+    std::string literal = prefixes[random() % std::size(prefixes)];
+    const std::size_t digits = random() % 90;
+    for (std::size_t i = 0; i < digits; ++i) {
+        literal += "0001bf9"[random() % 7];
+        if (random() % 3 == 0)
+            literal += "_'"[random() % 2];
+        if (random() % 40 == 0)
+            literal += "__h"[random() % 3];
+    }
+    if (random() % 2 == 0)
+        literal += "hH_"[random() % 3];
+    return literal;
+}
+
 // Other rules: every base and the prefixed one, every word, NUL in the set
 // as a delimiter. Each token reads as the rules read it whole, also when it
 // is long and crosses pieces.
@@ -219,6 +273,8 @@ TEST(TokenScannerTest, ReadsByItsRulesWhereverThePiecesEnd)
         std::string text = randomText(random);
         if (round % 3 == 0)
             text += "0b" + std::string(random() % 80, "01"[random() % 2]);
+        if (round % 3 == 1)
+            text += randomSeparatedLiteral(random);
         const std::string delimiters = randomDelimiters(random);
         const ScanRules rules { bases[random() % 5], words[random() % 4], NulInSet::IsADelimiter };
         const std::size_t longToken = round % 2 == 0 ? TokenScanner::defaultLongTokenBytes : random() % 41;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -117,6 +118,66 @@ const WordCase prefixed[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Prefixed, WordReadTest, testing::ValuesIn(prefixed));
 
+// The forms that only the prefixed rule reads: 0o, one separator between two
+// digits (and a _ after a prefix), and an h after hexadecimal digits that a
+// decimal digit starts. A separator anywhere else ends the run of digits.
+const WordCase separatedForms[] = {
+    { "0o17", 0, 32, 15, ReadStatus::Ok },
+    { "-0O_7", 0, 8, 0xf9, ReadStatus::Ok },
+    { "0o", 0, 32, 0, ReadStatus::OctalPrefixWithoutDigits },
+    { "0o8", 0, 32, 0, ReadStatus::OctalPrefixWithoutDigits },
+    { "0o'7", 0, 32, 0, ReadStatus::OctalPrefixWithoutDigits },
+    { "0xffff_ffff", 0, 32, 0xffffffffu, ReadStatus::Ok },
+    { "0x1_0000_0000", 0, 32, 0, ReadStatus::Overflow },
+    { "0x0000_0000_ffff_ffff", 0, 32, 0xffffffffu, ReadStatus::Ok },
+    { "0xffff_ffff_ffff_ffff", 0, 64, 0xffffffffffffffffu, ReadStatus::Ok },
+    { "0x1_0000_0000_0000_0000", 0, 64, 0, ReadStatus::Overflow },
+    { "4_294_967_295", 0, 32, 4294967295u, ReadStatus::Ok },
+    { "4'294'967'296", 0, 32, 0, ReadStatus::Overflow },
+    { "18_446_744_073_709_551_615", 0, 64, 18446744073709551615u, ReadStatus::Ok },
+    { "0x_ff", 0, 32, 255, ReadStatus::Ok },
+    { "0b_1010", 0, 32, 10, ReadStatus::Ok },
+    { "0b1_0'1", 0, 32, 5, ReadStatus::Ok },
+    { "0b1111_1111", 0, 8, 255, ReadStatus::Ok },
+    { "0b1_0000_0000", 0, 8, 0, ReadStatus::Overflow },
+    { "0_777", 0, 32, 511, ReadStatus::Ok },
+    { "0'7", 0, 32, 7, ReadStatus::Ok },
+    { "00_0", 0, 32, 0, ReadStatus::Ok },
+    { "037_777_777_777", 0, 32, 0xffffffffu, ReadStatus::Ok },
+    { "1_", 0, 32, 1, ReadStatus::TrailingIgnored },
+    { "1__0", 0, 32, 1, ReadStatus::TrailingIgnored },
+    { "1_'0", 0, 32, 1, ReadStatus::TrailingIgnored },
+    { "1_f", 0, 32, 1, ReadStatus::TrailingIgnored },
+    { "0_8", 0, 32, 0, ReadStatus::TrailingIgnored },
+    { "0x1_", 0, 32, 1, ReadStatus::TrailingIgnored },
+    { "0_x1", 0, 32, 0, ReadStatus::TrailingIgnored },
+    { "_1", 0, 32, 0, ReadStatus::NoDigits },
+    { "-_1", 0, 32, 0, ReadStatus::LoneSign },
+    { "0x__ff", 0, 32, 0, ReadStatus::PrefixWithoutDigits },
+    { "0x'ff", 0, 32, 0, ReadStatus::PrefixWithoutDigits },
+    { "0x_", 0, 32, 0, ReadStatus::PrefixWithoutDigits },
+    { "0b_2", 0, 32, 0, ReadStatus::BinaryPrefixWithoutDigits },
+    { "10h", 0, 32, 16, ReadStatus::Ok },
+    { "1Fh", 0, 32, 31, ReadStatus::Ok },
+    { "0ffH", 0, 32, 255, ReadStatus::Ok },
+    { "017h", 0, 32, 0x17, ReadStatus::Ok },
+    { "0B800h", 0, 32, 0xb800, ReadStatus::Ok },
+    { "0b1h", 0, 32, 0xb1, ReadStatus::Ok },
+    { "-1h", 0, 32, 0xffffffffu, ReadStatus::Ok },
+    { " +1_Fh", 0, 32, 31, ReadStatus::Ok },
+    { "0FFFF_FFFFh", 0, 32, 0xffffffffu, ReadStatus::Ok },
+    { "1_0000_0000h", 0, 32, 0, ReadStatus::Overflow },
+    { "0FFh", 0, 8, 255, ReadStatus::Ok },
+    { "100h", 0, 8, 0, ReadStatus::Overflow },
+    { "1F_h", 0, 32, 1, ReadStatus::TrailingIgnored },
+    { "12G3h", 0, 32, 12, ReadStatus::TrailingIgnored },
+    { "10hh", 0, 32, 10, ReadStatus::TrailingIgnored },
+    { "0x10h", 0, 32, 16, ReadStatus::TrailingIgnored },
+    { "FFh", 0, 32, 0, ReadStatus::NoDigits },
+    { "h", 0, 32, 0, ReadStatus::NoDigits },
+};
+INSTANTIATE_TEST_SUITE_P(Separated, WordReadTest, testing::ValuesIn(separatedForms));
+
 // Tokens of characters that matter to the readers: digits, signs, prefixes,
 // white space and the neighbours of the digit ranges, in lengths around the
 // digits of every word. NUL is left out: strtoull would stop there.
@@ -127,6 +188,21 @@ std::string randomToken(std::mt19937& random)
     const std::size_t size = random() % 28;
     while (token.size() < size)
         token += random() % 3 == 0 ? alphabet[random() % alphabet.size()] : "0123456789abcdef"[random() % 16];
+    return token;
+}
+
+// Tokens of the prefixed rule's own forms: a prefix or none, digits with
+// separators between them, now and then doubled or at an end, and an h.
+std::string randomSeparatedToken(std::mt19937& random)
+{
+    static const std::string prefixes[] = { "", "", "0", "0x", "0X", "0o", "0b", "-0B", "+", " 0" };
+    static const std::string alphabet = "0123456789abcdefABCDEF__'hHoOxX";
+    std::string token = prefixes[random() % std::size(prefixes)];
+    const std::size_t size = token.size() + random() % 24;
+    while (token.size() < size)
+        token += random() % 3 == 0 ? alphabet[random() % alphabet.size()] : "0123456789abcdef"[random() % 16];
+    if (random() % 3 == 0)
+        token += "hH_"[random() % 3];
     return token;
 }
 
@@ -245,6 +321,11 @@ void expectBlockReadsAsPlain(unsigned seed)
         same(readToken<10, Value>(view, textEnd), readNumberIn<10, Value>(view), "base 10");
         same(readToken<8, Value>(view, textEnd), readNumberIn<8, Value>(view), "base 8");
         same(readPrefixedToken<Value>(view, textEnd), readPrefixedNumber<Value>(view), "prefixed");
+        const std::string separated = randomSeparatedToken(random);
+        std::string separatedBuffer = separated + std::string(32, 'z');
+        const std::string_view separatedView(separatedBuffer.data(), separated.size());
+        same(readPrefixedToken<Value>(separatedView, separatedBuffer.data() + separatedBuffer.size()),
+             readPrefixedNumber<Value>(separatedView), "prefixed, separated");
 
         std::string bits(random() % 70, '0');
         for (char& c : bits)

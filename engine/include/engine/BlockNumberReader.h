@@ -198,6 +198,9 @@ template <unsigned Base, ReadableWord Value = std::uint32_t>
 
 // readPrefixedNumber, with the block readers for the tokens that start with
 // their digits or with 0x, which are read in one base from their first byte.
+// A token that they do not read whole, such as one with separators, an h
+// suffix or 0o, is read again by readPrefixedNumber, so that plain tokens
+// never meet the rules for those.
 template <ReadableWord Value = std::uint32_t>
 [[gnu::always_inline]] inline BasicReadResult<Value> readPrefixedToken(std::string_view token, const char* textEnd)
 {
@@ -205,11 +208,12 @@ template <ReadableWord Value = std::uint32_t>
     const auto size = static_cast<std::ptrdiff_t>(token.size());
     if (size == 0)
         return { 0, ReadStatus::NoDigits };
+    BasicReadResult<Value> read;
     if (p[0] >= '1' && p[0] <= '9')
-        return readToken<10, Value>(token, textEnd);
-    if (numberreader::hasHexPrefix(p, size))
-        return readToken<16, Value>(token, textEnd);
-    if (p[0] == '0' && !numberreader::hasBinaryPrefix(p, size))
-        return readToken<8, Value>(token, textEnd);
-    return readPrefixedNumber<Value>(token);
+        read = readToken<10, Value>(token, textEnd);
+    else if (numberreader::hasHexPrefix(p, size))
+        read = readToken<16, Value>(token, textEnd);
+    else if (p[0] == '0' && !numberreader::hasBinaryPrefix(p, size))
+        read = readToken<8, Value>(token, textEnd);
+    return read.status == ReadStatus::Ok ? read : readPrefixedNumber<Value>(token);
 }

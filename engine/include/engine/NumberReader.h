@@ -16,6 +16,7 @@ enum class ReadStatus {
     LoneSign,                  // a '+' or '-' with no digit after it
     PrefixWithoutDigits,       // "0x" with no hexadecimal digit after it
     BinaryPrefixWithoutDigits, // "0b" with no binary digit after it, where the prefix picks the base
+    OctalPrefixWithoutDigits,  // "0o" with no octal digit after it, where the prefix picks the base
     Overflow,                  // the magnitude is above the largest value of the word
     NotBinary,                 // a binary token holding a character other than '0' and '1'
 };
@@ -71,6 +72,45 @@ inline bool hasBinaryPrefix(const char* p, std::ptrdiff_t size)
     return size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'b';
 }
 
+// Whether the size bytes at p start with 0o or 0O.
+inline bool hasOctalPrefix(const char* p, std::ptrdiff_t size)
+{
+    return size >= 2 && p[0] == '0' && (p[1] | 0x20) == 'o';
+}
+
+// Whether c may stand between two digits where the prefix picks the base:
+// '_' as Python and C23 have it, '\'' as C23 has it.
+inline bool isDigitSeparator(char c)
+{
+    return c == '_' || c == '\'';
+}
+
+template <unsigned Base>
+inline bool isDigitOf(char c)
+{
+    return digitValues[static_cast<unsigned char>(c)] < Base;
+}
+
+// Where the next digit of a separated run stands, the digit at p read: right
+// after it, or after one separator that a digit of Base follows.
+template <unsigned Base>
+inline const char* nextSeparatedDigit(const char* p, const char* end)
+{
+    ++p;
+    if (end - p >= 2 && isDigitSeparator(p[0]) && isDigitOf<Base>(p[1]))
+        ++p;
+    return p;
+}
+
+// Where the run of digits of Base from p ends, one separator allowed between two digits.
+template <unsigned Base>
+inline const char* separatedRunEnd(const char* p, const char* end)
+{
+    while (p != end && isDigitOf<Base>(*p))
+        p = nextSeparatedDigit<Base>(p, end);
+    return p;
+}
+
 // The most significant digits that a magnitude of Value can have in Base;
 // fewer always fit.
 template <unsigned Base, typename Value = std::uint32_t>
@@ -115,6 +155,54 @@ inline BasicReadResult<Value> readDigits(const char* p, const char* const end, b
     if (negative)
         value = static_cast<Value>(0u - value); // negation modulo the word's size
     return { value, p == end ? ReadStatus::Ok : ReadStatus::TrailingIgnored };
+}
+
+// readDigits where one separator may stand between two digits, as the
+// prefixed rule has it; the separators count as no digits against the limit.
+template <unsigned Base, ReadableWord Value>
+inline BasicReadResult<Value> readSeparatedDigits(const char* p, const char* const end, bool negative,
+                                                  ReadStatus withoutDigits)
+{
+    const char* const digits = p;
+    std::uint64_t magnitude = 0;
+    std::ptrdiff_t significant = 0; // leading zeros never count against the limit
+    bool wrapped = false;
+    for (; p != end && isDigitOf<Base>(*p); p = nextSeparatedDigit<Base>(p, end)) {
+        const unsigned d = digitValues[static_cast<unsigned char>(*p)];
+        if (significant == 0 && d == 0)
+            continue;
+        ++significant;
+        if (__builtin_mul_overflow(magnitude, Base, &magnitude) || __builtin_add_overflow(magnitude, d, &magnitude))
+            wrapped = true;
+    }
+
+    if (p == digits)
+        return { 0, withoutDigits };
+    if (wrapped || significant > maxSignificantDigits<Base, Value> || magnitude > std::numeric_limits<Value>::max())
+        return { 0, ReadStatus::Overflow };
+
+    auto value = static_cast<Value>(magnitude);
+    if (negative)
+        value = static_cast<Value>(0u - value); // negation modulo the word's size
+    return { value, p == end ? ReadStatus::Ok : ReadStatus::TrailingIgnored };
+}
+
+// Where the digits after the two bytes of a prefix at p start: one '_' may
+// stand between the prefix and a digit of Base, as Python has it (0x_ff).
+template <unsigned Base>
+inline const char* afterPrefix(const char* p, const char* end)
+{
+    p += 2;
+    return end - p >= 2 && p[0] == '_' && isDigitOf<Base>(p[1]) ? p + 1 : p;
+}
+
+// Whether the size bytes at p are hexadecimal digits that a decimal digit
+// starts and an h or H ends, as assemblers write them (1Fh, 0FFh), with
+// separators as in a prefixed run.
+inline bool isHexWithSuffix(const char* p, std::ptrdiff_t size)
+{
+    return size >= 2 && isDigitOf<10>(p[0]) && (p[size - 1] | 0x20) == 'h' &&
+        separatedRunEnd<16>(p, p + size - 1) == p + size - 1;
 }
 
 // Skips leading white space and one optional sign, noting the sign; false
@@ -171,10 +259,14 @@ inline BasicReadResult<Value> readNumber(std::string_view token, unsigned base)
     }
 }
 
-// Reads a token as C and Python literals are read, its base picked by its
-// prefix: leading white space and one optional sign as readNumberIn takes
-// them, then 0x or 0X for hexadecimal, 0b or 0B for binary digits, a leading
-// 0 for octal, and decimal otherwise.
+// Reads a token as C, Python and assemblers write literals, its base picked
+// by its form: leading white space and one optional sign as readNumberIn
+// takes them, then a decimal digit, hexadecimal digits and an h or H last for
+// hexadecimal (1Fh, 0B800h), else 0x or 0X for hexadecimal, 0o or 0O for
+// octal, 0b or 0B for binary digits, a leading 0 for octal, and decimal
+// otherwise. One separator, '_' or '\'', may stand between two digits, and
+// one '_' between a prefix and the first digit (0x_ff); the run of digits
+// ends at any other separator, as at any other character that is no digit.
 template <ReadableWord Value = std::uint32_t>
 inline BasicReadResult<Value> readPrefixedNumber(std::string_view token)
 {
@@ -187,13 +279,20 @@ inline BasicReadResult<Value> readPrefixedNumber(std::string_view token)
     if (!skipSpaceAndSign(p, end, negative, hasSign))
         return { 0, ReadStatus::NoDigits };
 
-    if (hasHexPrefix(p, end - p))
-        return readDigits<16, Value>(p + 2, end, negative, ReadStatus::PrefixWithoutDigits);
-    if (hasBinaryPrefix(p, end - p))
-        return readDigits<2, Value>(p + 2, end, negative, ReadStatus::BinaryPrefixWithoutDigits);
+    const std::ptrdiff_t size = end - p;
+    if (isHexWithSuffix(p, size))
+        return readSeparatedDigits<16, Value>(p, end - 1, negative, ReadStatus::NoDigits);
+    if (hasHexPrefix(p, size))
+        return readSeparatedDigits<16, Value>(afterPrefix<16>(p, end), end, negative, ReadStatus::PrefixWithoutDigits);
+    if (hasOctalPrefix(p, size))
+        return readSeparatedDigits<8, Value>(afterPrefix<8>(p, end), end, negative,
+                                             ReadStatus::OctalPrefixWithoutDigits);
+    if (hasBinaryPrefix(p, size))
+        return readSeparatedDigits<2, Value>(afterPrefix<2>(p, end), end, negative,
+                                             ReadStatus::BinaryPrefixWithoutDigits);
     if (p != end && *p == '0')
-        return readDigits<8, Value>(p, end, negative, ReadStatus::NoDigits);
-    return readDigits<10, Value>(p, end, negative, hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits);
+        return readSeparatedDigits<8, Value>(p, end, negative, ReadStatus::NoDigits);
+    return readSeparatedDigits<10, Value>(p, end, negative, hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits);
 }
 
 // Reads a token of '0' and '1' as base 2 from its first characters, as many
