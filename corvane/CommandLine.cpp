@@ -279,9 +279,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         // Fields are counted on each line, so no token goes on past a line's end.
         if (!settings.fields.takesAll() && settings.delimiters.find('\n') == std::string::npos)
             settings.delimiters += '\n';
-        // The threads write joined values and rows; kept texts, fields, which
-        // count from each line's start, and skipped tokens convert on one.
-        if (!settings.fields.takesAll() || settings.keepText || settings.invalid == InvalidPolicy::Skip)
+        // Fields count from each line's start, which a part of the input cut
+        // anywhere does not know: they convert on one thread.
+        if (!settings.fields.takesAll())
             settings.jobs = 1;
     } catch (const std::exception& e) {
         result.action = CommandLine::Action::UsageError;

@@ -36,13 +36,15 @@ public:
     // Any other message, prefixed with the program's name.
     void message(std::string_view text);
 
-    // Counts a token that --invalid=skip leaves out.
+    // Counts a token that --invalid=skip leaves out, or count of them counted elsewhere.
     void skip() { ++m_skipped; }
+    void addSkipped(std::uint64_t count) { m_skipped += count; }
 
     // The count of reported, or skipped, tokens out of all tokens, when there were any.
     void summarize(std::uint64_t tokens);
 
     std::uint64_t reported() const { return m_reported; }
+    std::uint64_t skipped() const { return m_skipped; }
     bool wantsTokens() const { return m_policy != InvalidPolicy::Ignore && m_policy != InvalidPolicy::Skip; }
     bool stopped() const { return m_stopped; }
     bool failed() const { return m_stopped || (m_policy == InvalidPolicy::Fail && m_reported > 0); }

@@ -93,7 +93,7 @@ ParallelConversion::ParallelConversion(const Settings& settings, ByteSource& sta
     , m_ownReports(diagnostics)
     , m_own(settings, m_ownOut, m_ownReports)
     , m_header(m_own.conversion.header())
-    , m_leadLeft(settings.layout == Layout::Joined ? settings.separator.size() : 0)
+    , m_leadLeft(settings.layout == Layout::Joined && !settings.keepText ? settings.separator.size() : 0)
 {
     for (const Input& input : settings.inputs)
         m_names.push_back(inputName(input));
@@ -174,12 +174,14 @@ void ParallelConversion::convertPart(Worker& worker, Part& part)
     PartConverter& converter = worker.converter;
     const std::uint64_t tokens = converter.conversion.tokens();
     const std::uint64_t reported = converter.diagnostics.reported();
+    const std::uint64_t skipped = converter.diagnostics.skipped();
     converter.conversion.startPart(m_names[part.input], part.start);
     const bool fed = converter.conversion.feedPart(part.text);
     part.stopped = !converter.conversion.finishPart(fed);
     part.stoppedByLast = fed && part.stopped;
     part.tokens = converter.conversion.tokens() - tokens;
     part.reported = converter.diagnostics.reported() - reported;
+    part.skipped = converter.diagnostics.skipped() - skipped;
 }
 
 bool ParallelConversion::run()
@@ -250,7 +252,7 @@ bool ParallelConversion::takeText(Part& part)
         return false;
     }
     if (part.converted)
-        emit(part.tokens, part.reported, part.stopped, part.stoppedByLast);
+        emit({ part.tokens, part.reported, part.skipped }, part.stopped, part.stoppedByLast);
     else if (part.piecesTaken)
         std::rethrow_exception(part.fault);
     else
@@ -260,12 +262,11 @@ bool ParallelConversion::takeText(Part& part)
 
 void ParallelConversion::convertHere(const Part& part)
 {
-    const std::uint64_t tokens = m_own.conversion.tokens();
-    const std::uint64_t reported = m_own.diagnostics.reported();
+    const Counts before = ownCounts();
     m_own.conversion.startPart(m_names[part.input], part.start);
     const bool fed = m_own.conversion.feedPart(part.text);
     const bool stopped = !m_own.conversion.finishPart(fed);
-    emit(m_own.conversion.tokens() - tokens, m_own.diagnostics.reported() - reported, stopped, fed && stopped);
+    emit(ownCounts() - before, stopped, fed && stopped);
 }
 
 void ParallelConversion::startLongToken(const Part& piece)
@@ -278,17 +279,22 @@ void ParallelConversion::startLongToken(const Part& piece)
 void ParallelConversion::finishLongToken(bool byDelimiter)
 {
     m_inLongToken = false;
-    const std::uint64_t tokens = m_own.conversion.tokens();
-    const std::uint64_t reported = m_own.diagnostics.reported();
+    const Counts before = ownCounts();
     const bool stopped = !m_own.conversion.finishPart(true);
-    emit(m_own.conversion.tokens() - tokens, m_own.diagnostics.reported() - reported, stopped, !byDelimiter);
+    emit(ownCounts() - before, stopped, !byDelimiter);
+}
+
+ParallelConversion::Counts ParallelConversion::ownCounts() const
+{
+    return { m_own.conversion.tokens(), m_own.diagnostics.reported(), m_own.diagnostics.skipped() };
 }
 
 // Counts what a part, or a long token, gave, once its output and reports are written.
-void ParallelConversion::emit(std::uint64_t tokens, std::uint64_t reported, bool stopped, bool stoppedByLast)
+void ParallelConversion::emit(const Counts& counts, bool stopped, bool stoppedByLast)
 {
-    m_diagnostics.addReports({}, reported, stopped);
-    m_tokens += tokens;
+    m_diagnostics.addReports({}, counts.reported, stopped);
+    m_diagnostics.addSkipped(counts.skipped);
+    m_tokens += counts.tokens;
     m_stopped = stopped;
     m_stoppedByLast = stoppedByLast;
 }
@@ -315,6 +321,7 @@ void ParallelConversion::finish()
         m_out.write(m_header);
         m_wroteAny = true;
     }
-    if (m_wroteAny && m_settings.finalNewline)
+    // A kept text ends as the input did.
+    if (m_wroteAny && m_settings.finalNewline && !m_settings.keepText)
         m_out.write("\n");
 }

@@ -95,7 +95,20 @@ private:
     void convertHere(const Part& part);
     void startLongToken(const Part& piece);
     void finishLongToken(bool byDelimiter);
-    void emit(std::uint64_t tokens, std::uint64_t reported, bool stopped, bool stoppedByLast);
+    // The tokens a conversion took, and those of them reported or skipped.
+    struct Counts {
+        std::uint64_t tokens;
+        std::uint64_t reported;
+        std::uint64_t skipped;
+
+        Counts operator-(const Counts& before) const
+        {
+            return { tokens - before.tokens, reported - before.reported, skipped - before.skipped };
+        }
+    };
+
+    Counts ownCounts() const;
+    void emit(const Counts& counts, bool stopped, bool stoppedByLast);
     void write(std::string_view text);
 
     const Settings& m_settings;

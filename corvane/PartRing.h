@@ -44,6 +44,7 @@ struct Part {
     std::string reports;
     std::uint64_t tokens = 0;
     std::uint64_t reported = 0;
+    std::uint64_t skipped = 0;
     bool stopped = false;      // a reported token stopped the run
     bool stoppedByLast = false; // the token that stopped it reached the end of text
     bool converted = false;    // false: no worker converted it, or one failed to
@@ -60,6 +61,7 @@ struct Part {
         reports.clear();
         tokens = 0;
         reported = 0;
+        skipped = 0;
         stopped = false;
         stoppedByLast = false;
         converted = false;

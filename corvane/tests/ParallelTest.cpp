@@ -87,6 +87,10 @@ const std::vector<std::vector<std::string>> optionSets = {
     { "-d", ",", "-f", "dec" },
     { "-d", "\\0\\n", "--invalid=abort", "-f", "bin" },
     { "-d", "", "-n" },
+    { "-k" },
+    { "-k", "-f", "auto", "--invalid=warn", "-t", "hex", "--group", "2" },
+    { "--invalid=skip" },
+    { "--invalid=skip", "--all", "--csv" },
     // Outputs far larger than a part's room, which go to the writer in pieces.
     { "-s", std::string(300, '-'), "--invalid=abort" },
     { "--bits", "64", "-t", "bin", "--group", "1", "--group-separator", std::string(40, '_') },
