@@ -19,15 +19,16 @@ namespace {
 // completion list the same options.
 constexpr OptionSpec optionTable[] = {
     { 'f', "from", "BASE",
-      "base of the input: hex, dec, oct or bin, or auto for each token's own as C and Python have it: 0x "
-      "hexadecimal, 0b binary, a leading 0 octal, else decimal (default hex)" },
+      "base of the input: hex, dec, oct or bin, or auto for each token's own as C, Python and assemblers have "
+      "it: 0x or an h after the digits (1Fh, 0FFh) hexadecimal, 0o or a leading 0 octal, 0b binary, else "
+      "decimal; one _ or ' may stand between two digits, and a _ after the prefix (default hex)" },
     { 't', "to", "BASE", "base of the output: hex, dec, oct or bin (default dec)" },
     { 'e', "text", "TEXT",
       "convert TEXT as if it were a file's content, in order with the files, named <arg> in reports; may be given "
       "more than once" },
     { 'd', "delimiters", "STR",
-      "bytes that separate literals (default \",; :h\\t\\r\\n\"); \\0 is the NUL byte, as between the names that "
-      "find -print0 writes" },
+      "bytes that separate literals; \\0 is the NUL byte, as between the names that find -print0 writes "
+      "(default \",; :h\\t\\r\\n\", less the h for --from auto)" },
     { 's', "separator", "STR",
       "text between output values (default \"\\n\"); a line feed ends the output, whatever the separator" },
     { 'n', "no-final-newline", nullptr, "no line feed after the last value or row" },
@@ -167,6 +168,14 @@ std::string helpText()
 
 } // namespace
 
+std::string defaultDelimiters(bool fromPrefix)
+{
+    std::string delimiters = Settings().delimiters;
+    if (fromPrefix)
+        std::erase(delimiters, 'h');
+    return delimiters;
+}
+
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine result;
@@ -250,6 +259,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
                 settings.partSize = settings.chunkSize;
             }
         }
+        if (!delimitersGiven)
+            settings.delimiters = defaultDelimiters(settings.fromPrefix);
         if (!jobsGiven)
             settings.jobs = std::min(availableProcessors(), maxJobs);
         settings.jobsGiven = jobsGiven;

@@ -15,5 +15,9 @@ struct CommandLine {
     std::string message; // the help text, or the usage error
 };
 
+// The delimiters when --delimiters is not given: Settings' own, less the h
+// for --from auto, where a trailing h makes a literal hexadecimal (1Fh).
+std::string defaultDelimiters(bool fromPrefix);
+
 // Reads the arguments that follow the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& args);

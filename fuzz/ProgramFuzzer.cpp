@@ -9,6 +9,7 @@
 // size, the prefixed base, the final line feed or none, one to four threads),
 // the text and the cuts.
 
+#include "CommandLine.h"
 #include "Diagnostics.h"
 #include "Escapes.h"
 #include "Program.h"
@@ -158,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool finalNewline = input.ConsumeBool();
     const unsigned jobs = input.ConsumeIntegralInRange(1u, 4u);
     const bool ownDelimiters = input.ConsumeBool();
-    const std::string delimiters = ownDelimiters ? input.ConsumeRandomLengthString(8) : Settings().delimiters;
+    const std::string delimiters = ownDelimiters ? input.ConsumeRandomLengthString(8) : defaultDelimiters(prefixed);
     const std::string separator = input.ConsumeRandomLengthString(4);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
