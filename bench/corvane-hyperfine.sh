@@ -5,7 +5,9 @@
 # with --jobs 1, 2, 4, 8 and the default, on two processors (taskset -c 0,1)
 # with --jobs 1 and the default, and the peak memory with --jobs 8; and
 # --keep-text -f auto on a log-like text of LOG_MB next to perl and python3
-# substitutions that give the same bytes.
+# substitutions that give the same bytes; and each output style with --jobs 1
+# on decimal literals of ${STYLES_MB:-100} MB, with its MB/s and its ratio to
+# the plain output of its base on the same file.
 #
 # Usage: bench/corvane-hyperfine.sh [BUILD_DIR] [MAIN_MB] [BASELINE_MB] [MEMORY_MB] [LOG_MB]
 #   BUILD_DIR    holds bin/corvane (default build/release)
@@ -17,6 +19,7 @@
 # With CORVANE_BEFORE=OTHER_BUILD_DIR, that build's corvane runs in the same
 # hyperfine runs as this one, in each form that it takes, to compare the two.
 # The inputs go to ${CORVANE_BENCH_DIR:-/tmp/corvane-bench} and are kept for later runs.
+# CORVANE_BENCH_SECTION=styles runs the styles section alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,6 +58,78 @@ input_of() {
   fi
   echo "$file"
 }
+# Each style next to the plain output of its base, in one hyperfine run:
+# for each its MB/s and the ratio of its speed to that of the plain command
+# it names. Random decimal literals of 8, 16 and 32 bits, one per line.
+styles_mb=${STYLES_MB:-100}
+styles() {
+  echo
+  echo "== styles, --jobs 1, decimal literals of $styles_mb MB"
+  local bits file
+  for bits in 8 16 32; do
+    file=$data/dec$bits-${styles_mb}MB.txt
+    if [ ! -s "$file" ]; then
+      python3 -c '
+import random, sys
+rng = random.Random(7)
+bits = int(sys.argv[3])
+lines = []
+size = 0
+while size < int(sys.argv[2]) * 1000000:
+    line = "%d\n" % rng.getrandbits(bits)
+    lines.append(line)
+    size += len(line)
+open(sys.argv[1], "w").write("".join(lines))
+' "$file" "$styles_mb" "$bits"
+    fi
+  done
+  # label|options|file|label of the plain command it is compared with
+  local cases=(
+    "plain dec|-t dec|dec32|plain dec"
+    "--signed|-t dec --signed|dec32|plain dec"
+    "--group 3|-t dec --group 3|dec32|plain dec"
+    "--group 4|-t dec --group 4|dec32|plain dec"
+    "--pad|-t dec --pad|dec32|plain dec"
+    "--upper|-t dec --upper|dec32|plain dec"
+    "--bits 64|-t dec --bits 64|dec32|plain dec"
+    "--all|--all|dec32|plain dec"
+    "--all --csv|--all --csv|dec32|plain dec"
+    "--keep-text|-k -t dec|dec32|plain dec"
+    "plain hex|-t hex|dec32|plain hex"
+    "hex --upper|-t hex --upper|dec32|plain hex"
+    "hex --pad|-t hex --pad|dec32|plain hex"
+    "hex --no-prefix|-t hex --no-prefix|dec32|plain hex"
+    "hex --group 4|-t hex --group 4|dec32|plain hex"
+    "plain dec, 8-bit values|-t dec|dec8|plain dec, 8-bit values"
+    "--bits 8|-t dec --bits 8|dec8|plain dec, 8-bit values"
+    "plain dec, 16-bit values|-t dec|dec16|plain dec, 16-bit values"
+    "--bits 16|-t dec --bits 16|dec16|plain dec, 16-bit values"
+  )
+  local commands=() labels=() references=() entry label options name reference
+  for entry in "${cases[@]}"; do
+    IFS='|' read -r label options name reference <<< "$entry"
+    commands+=("$corvane --jobs 1 -f dec $options $data/$name-${styles_mb}MB.txt > /dev/null")
+    labels+=("$label")
+    references+=("$reference")
+  done
+  hyperfine --warmup 2 --runs 10 --export-json "$data/styles.json" "${commands[@]}" > /dev/null
+  python3 -c '
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+size = int(sys.argv[2])
+rest = sys.argv[3:]
+labels, references = rest[:rest.index("--")], rest[rest.index("--") + 1:]
+speed = {label: size / r["mean"] / 1e6 for label, r in zip(labels, results)}
+for label, reference, r in zip(labels, references, results):
+    print("  %-26s %7.3f s  %8.1f MB/s  %5.0f %% of %s" % (label, r["mean"], speed[label],
+                                                       100 * speed[label] / speed[reference], reference))
+' "$data/styles.json" "$(stat -c %s "$data/dec32-${styles_mb}MB.txt")" "${labels[@]}" -- "${references[@]}"
+}
+if [ "${CORVANE_BENCH_SECTION:-}" = styles ]; then
+  styles
+  exit 0
+fi
+
 main=$(input_of "$main_mb")
 baseline=$(input_of "$baseline_mb")
 memory=$(input_of "$memory_mb")
@@ -144,3 +219,5 @@ hyperfine --warmup 1 --runs 5 --export-json "$data/kept.json" \
   "perl -pe '$perl_line' $log > /dev/null" \
   "python3 -c '$python_sub' < $log > /dev/null"
 mbps "$data/kept.json" "$(stat -c %s "$log")"
+
+styles

@@ -16,10 +16,9 @@ constexpr std::size_t maxBatchSize = 64 * 1024;
 
 JoinedOutput::JoinedOutput(const ValueForm& form, std::string separator, ByteSink& out)
     : m_form(form)
-    , m_writer(!form.isEnginesForm() ? Writer::Forms
-               : form.bits() == 32   ? Writer::Engine32
-               : form.bits() == 64   ? Writer::Engine64
-                                     : Writer::Forms)
+    , m_writer(form.isEnginesForm()                     ? Writer::Engine32
+               : form.isPlain() && form.bits() == 64 ? Writer::Engine64
+                                                     : Writer::Forms)
     , m_separator(std::move(separator))
     , m_out(out)
     , m_batchSize(std::clamp<std::size_t>(batchTextBytes / (form.maxLength() + m_separator.size()), 1, maxBatchSize))
@@ -31,12 +30,12 @@ JoinedOutput::JoinedOutput(const ValueForm& form, std::string separator, ByteSin
 // and one behind for a line end.
 char* JoinedOutput::textOfSize(std::size_t size)
 {
-    const std::size_t needed = ValueForm::spareBytes + size + 1;
+    const std::size_t needed = m_form.storeBytes() + size + 1;
     if (needed > m_textCapacity) {
         m_text = std::make_unique_for_overwrite<char[]>(needed);
         m_textCapacity = needed;
     }
-    return m_text.get() + ValueForm::spareBytes;
+    return m_text.get() + m_form.storeBytes();
 }
 
 void JoinedOutput::flush()
@@ -44,49 +43,38 @@ void JoinedOutput::flush()
     if (m_values.empty())
         return;
     const std::size_t lead = m_wroteAny && !m_linesAtOnce ? m_separator.size() : 0;
-    std::size_t size = 0;
+    char* start = nullptr;
+    char* end = nullptr;
     switch (m_writer) {
     case Writer::Engine32: {
         m_narrow.assign(m_values.begin(), m_values.end());
-        size = lead + valuetext::joinedLength(m_narrow, m_form.kind(), m_separator.size());
-        char* const text = textOfSize(size);
-        valuetext::writeJoined(text + lead, text + size, m_narrow, m_form.kind(), m_separator);
+        const std::size_t size = lead + valuetext::joinedLength(m_narrow, m_form.kind(), m_separator.size());
+        start = textOfSize(size);
+        end = start + size;
+        valuetext::writeJoined(start + lead, end, m_narrow, m_form.kind(), m_separator);
         break;
     }
     case Writer::Engine64: {
-        size = lead + valuetext::joinedLength(m_values, m_form.kind(), m_separator.size());
-        char* const text = textOfSize(size);
-        valuetext::writeJoined(text + lead, text + size, m_values, m_form.kind(), m_separator);
+        const std::size_t size = lead + valuetext::joinedLength(m_values, m_form.kind(), m_separator.size());
+        start = textOfSize(size);
+        end = start + size;
+        valuetext::writeJoined(start + lead, end, m_values, m_form.kind(), m_separator);
         break;
     }
-    case Writer::Forms: size = writeForms(lead); break;
+    case Writer::Forms: {
+        // From the end of room for the longest forms, so that no form's length is needed first.
+        const std::size_t room = lead + (m_form.maxLength() + m_separator.size()) * m_values.size();
+        end = textOfSize(room) + room;
+        start = m_form.writeJoinedEndingAt(end, m_values.data(), m_values.data() + m_values.size(), m_separator) - lead;
+        break;
     }
-    char* const text = m_text.get() + ValueForm::spareBytes;
-    std::memcpy(text, m_separator.data(), lead);
+    }
+    std::memcpy(start, m_separator.data(), lead);
     m_values.clear();
     m_wroteAny = true;
     if (m_linesAtOnce)
-        text[size++] = '\n';
-    m_out.write(std::string_view(text, size));
-}
-
-// The forms from the last value to the first, so that each form's spare
-// stores land where the text before it goes; returns the text's size.
-std::size_t JoinedOutput::writeForms(std::size_t lead)
-{
-    std::size_t size = lead + m_separator.size() * (m_values.size() - 1);
-    for (const std::uint64_t value : m_values)
-        size += m_form.length(value);
-    char* const text = textOfSize(size);
-    char* end = text + size;
-    for (auto it = m_values.end(); it != m_values.begin();) {
-        end = m_form.writeEndingAt(end, *--it);
-        if (it != m_values.begin()) {
-            end -= m_separator.size();
-            std::memcpy(end, m_separator.data(), m_separator.size());
-        }
-    }
-    return size;
+        *end++ = '\n';
+    m_out.write(std::string_view(start, static_cast<std::size_t>(end - start)));
 }
 
 void JoinedOutput::finish(bool finalNewline)

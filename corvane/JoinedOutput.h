@@ -15,7 +15,8 @@
 // engine's own forms of a 32-bit or 64-bit word the engine's list writer
 // writes each batch, so at 32 bits the whole output is what
 // RadixConverter::format gives for the list of all values added; the other
-// forms are written value by value.
+// forms are written by the form's own batch writer, from the last value to
+// the first.
 class JoinedOutput {
 public:
     JoinedOutput(const ValueForm& form, std::string separator, ByteSink& out);
@@ -51,7 +52,6 @@ private:
     enum class Writer { Engine32, Engine64, Forms };
 
     char* textOfSize(std::size_t size);
-    std::size_t writeForms(std::size_t lead);
 
     ValueForm m_form;
     Writer m_writer;

@@ -169,7 +169,7 @@ std::size_t columnsOfLongest(const ValueForm& form)
 {
     const unsigned bits = form.bits();
     const std::uint64_t all = bits == 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << bits) - 1;
-    std::vector<char> text(static_cast<std::size_t>(ValueForm::spareBytes) + form.maxLength());
+    std::vector<char> text(form.storeBytes());
     std::size_t columns = 0;
     for (const std::uint64_t value : { all, std::uint64_t { 1 } << (bits - 1) }) {
         char* const end = text.data() + text.size();
@@ -216,7 +216,7 @@ TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const For
         // A group separator such as a comma makes the forms quoted fields, written when their rows are added.
         m_quoteForms = style.group != 0 && needsQuotes(style.groupSeparator);
         for (const Column& column : m_columns) {
-            m_formScratch.resize(std::max(m_formScratch.size(), static_cast<std::size_t>(ValueForm::spareBytes) + column.width));
+            m_formScratch.resize(std::max(m_formScratch.size(), column.form.storeBytes() + column.width));
             m_rowWidth += m_quoteForms ? 0 : 1 + column.width;
         }
     } else {
@@ -231,7 +231,11 @@ TableOutput::TableOutput(bool csv, unsigned bits, bool twosComplement, const For
     }
     m_header = m_lead;
     m_lead += '\n';
-    m_enginesForms = bits == 32 && !twosComplement && style.isPlain();
+    m_enginesForms = bits == 32 && std::all_of(m_columns.begin(), m_columns.end(), [](const Column& column) {
+                         return column.form.isEnginesForm();
+                     });
+    for (const Column& column : m_columns)
+        m_storeBytes = std::max(m_storeBytes, column.form.storeBytes());
     if (m_enginesForms && !csv)
         std::copy(m_fieldWidths.begin(), m_fieldWidths.end(), m_enginesWidths.begin());
 }
@@ -330,7 +334,7 @@ void TableOutput::finish(bool finalNewline)
 // stores that go before the first row.
 char* TableOutput::textOfSize(std::size_t size)
 {
-    const std::size_t front = m_lead.size() + ValueForm::spareBytes + 32;
+    const std::size_t front = m_lead.size() + m_storeBytes + 32;
     if (front + size > m_textCapacity) {
         m_textCapacity = front + size;
         m_text = std::make_unique_for_overwrite<char[]>(m_textCapacity);

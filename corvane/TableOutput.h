@@ -104,6 +104,7 @@ private:
     std::vector<std::size_t> m_fieldWidths; // of a table's columns with the gap before them, in characters
     bool m_multiByteForms = false;          // a group separator of several bytes to a character
     bool m_enginesForms = false;            // the engine's forms of a 32-bit word, unsigned
+    std::size_t m_storeBytes = 0;           // before its end, that a column's form stores to
     std::array<std::size_t, 4> m_enginesWidths {}; // m_fieldWidths then, by kind
     bool m_quoteForms = false;
     std::vector<char> m_formScratch;

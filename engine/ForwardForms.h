@@ -95,11 +95,8 @@ struct NoJoint {
     explicit NoJoint(std::string_view) { }
 };
 
-// The number of hexadecimal digits, or 0 for the value 0, by bit width.
-inline unsigned hexDigitCount(unsigned width)
-{
-    return (width + 3) / 4;
-}
+using forms::hexDigitCount;
+using forms::octalDigitCount;
 
 // Hexadecimal: 0x, then the value shifted up by whole digits so that its
 // first digit is the word's first.
@@ -124,12 +121,6 @@ struct HexSse2 {
         return count == 0 ? 1 : 2 + count;
     }
 };
-
-// The number of octal digits, or 0 for the value 0, by bit width.
-inline unsigned octalDigitCount(unsigned width)
-{
-    return (width + 2) / 3;
-}
 
 // Binary: each byte of the value spread over eight bytes, each of which keeps its own bit.
 struct BinarySse2 {

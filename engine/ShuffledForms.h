@@ -190,7 +190,7 @@ protected:
 constexpr std::array<Shuffle, 33> hexShuffles = [] {
     std::array<Shuffle, 33> shuffles {};
     for (unsigned width = 0; width <= 32; ++width) {
-        const unsigned count = (width + 3) / 4;
+        const unsigned count = hexDigitCount(width);
         std::size_t at = 0;
         if (count == 0) {
             shuffles[width].push(7, at);
@@ -240,7 +240,7 @@ constexpr std::array<Shuffle, 33> octalShuffles = [] {
     std::array<Shuffle, 33> shuffles {};
     constexpr std::array<std::uint8_t, 12> digitPlaces = { 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13 };
     for (unsigned width = 0; width <= 32; ++width) {
-        const unsigned count = (width + 2) / 3;
+        const unsigned count = octalDigitCount(width);
         std::size_t at = 0;
         shuffles[width].push(digitPlaces[0], at);
         for (unsigned i = 12 - count; i < 12; ++i)

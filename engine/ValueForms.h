@@ -79,15 +79,33 @@ inline constexpr std::array<std::array<char, 8>, 256> byteBits = [] {
     return bits;
 }();
 
-inline constexpr char hexDigits[] = "0123456789abcdef";
+// The number of digits in base 16 and base 8 of a value of width bits, 0
+// for 0: the one rule that every writer of those forms counts by.
+constexpr unsigned hexDigitCount(unsigned width)
+{
+    return (width + 3) / 4;
+}
 
-// "00" to "ff", two characters each as the bytes of a little-endian 16-bit word.
-inline constexpr std::array<std::uint16_t, 256> hexPairs = [] {
+constexpr unsigned octalDigitCount(unsigned width)
+{
+    return (width + 2) / 3;
+}
+
+inline constexpr char hexDigits[] = "0123456789abcdef";
+inline constexpr char upperHexDigits[] = "0123456789ABCDEF";
+
+// "00" to "ff", two characters each as the bytes of a little-endian 16-bit
+// word, from the digits given.
+constexpr std::array<std::uint16_t, 256> hexPairsOf(const char* digits)
+{
     std::array<std::uint16_t, 256> pairs {};
     for (unsigned b = 0; b < 256; ++b)
-        pairs[b] = static_cast<std::uint16_t>(hexDigits[b >> 4] | hexDigits[b & 0xFu] << 8);
+        pairs[b] = static_cast<std::uint16_t>(digits[b >> 4] | digits[b & 0xFu] << 8);
     return pairs;
-}();
+}
+
+inline constexpr std::array<std::uint16_t, 256> hexPairs = hexPairsOf(hexDigits);
+inline constexpr std::array<std::uint16_t, 256> upperHexPairs = hexPairsOf(upperHexDigits);
 
 // The digits of value in base 2 to the power Bits, without leading zeros,
 // ending at end; returns where they start. For processors whose words are not
@@ -169,7 +187,7 @@ template <typename Value = std::uint32_t>
 struct HexForm {
     static std::size_t digitCount(Value value)
     {
-        return (static_cast<std::size_t>(std::bit_width(static_cast<Wide<Value>>(value))) + 3) / 4;
+        return hexDigitCount(static_cast<unsigned>(std::bit_width(static_cast<Wide<Value>>(value))));
     }
     static std::size_t length(Value value) { return value == 0 ? 1 : 2 + digitCount(value); }
 
@@ -214,7 +232,7 @@ template <typename Value = std::uint32_t>
 struct OctForm {
     static std::size_t digitCount(Value value)
     {
-        return (static_cast<std::size_t>(std::bit_width(static_cast<Wide<Value>>(value))) + 2) / 3;
+        return octalDigitCount(static_cast<unsigned>(std::bit_width(static_cast<Wide<Value>>(value))));
     }
     static std::size_t length(Value value) { return value == 0 ? 1 : 1 + digitCount(value); }
 

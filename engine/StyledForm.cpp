@@ -1,0 +1,237 @@
+#include <engine/StyledForm.h>
+
+#include "ValueForms.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+namespace valuetext {
+
+namespace {
+
+using namespace forms;
+
+// The eight hexadecimal digits of value as the bytes of a little-endian
+// word, most significant first, looked up a byte at a time in pairs.
+inline std::uint64_t eightHexDigits(const std::array<std::uint16_t, 256>& pairs, std::uint32_t value)
+{
+    std::uint64_t digits = 0;
+    for (int i = 0; i < 4; ++i)
+        digits |= static_cast<std::uint64_t>(pairs[(value >> (24 - 8 * i)) & 0xFFu]) << (16 * i);
+    return digits;
+}
+
+// The most bytes before its end that a digit writer below stores to: the
+// 64 binary digits of the widest word.
+constexpr std::size_t digitStoreBytes = 64;
+
+} // namespace
+
+StyledForm::StyledForm(RadixKind kind, unsigned bits, const Style& style)
+    : m_kind(normalizedKind(kind))
+    , m_bits(bits)
+    , m_mask(bits == 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << bits) - 1)
+    , m_hexPairs(style.upper ? &upperHexPairs : &hexPairs)
+{
+    const bool twosComplement = style.twosComplement && m_kind == Dec;
+    m_signBit = twosComplement ? std::uint64_t { 1 } << (bits - 1) : 0;
+    const bool upper = style.upper && m_kind == Hex;
+    m_pad = style.pad && (m_kind == Hex || m_kind == Oct);
+    if (m_kind == Hex) {
+        m_prefix = { '0', 'x' };
+        m_prefixLength = style.prefix ? 2 : 0;
+    } else if (m_kind == Oct) {
+        m_prefix = { '0', '0' };
+        m_prefixLength = style.prefix ? 1 : 0;
+    }
+    for (unsigned width = 0; width < m_digitCounts.size(); ++width) {
+        unsigned count = bits;
+        if (m_kind == Hex)
+            count = hexDigitCount(m_pad ? bits : std::max(width, 1u));
+        else if (m_kind == Oct)
+            count = octalDigitCount(m_pad ? bits : std::max(width, 1u));
+        m_digitCounts[width] = static_cast<std::uint8_t>(count);
+    }
+    const std::size_t maxDigits =
+        m_kind == Dec ? DecForm<std::uint64_t>::length(twosComplement ? m_signBit : m_mask) : m_digitCounts[bits];
+
+    // Groups as long as the longest digits never separate any.
+    m_group = style.group < maxDigits ? style.group : 0;
+    if (m_group != 0) {
+        m_separator = style.groupSeparator;
+        if (m_separator.size() <= wideStore)
+            std::memcpy(m_paddedSeparator.data() + wideStore - m_separator.size(), m_separator.data(), m_separator.size());
+    }
+    m_groups = m_group == 0 ? 1 : static_cast<unsigned>((maxDigits + m_group - 1) / m_group);
+    for (std::size_t count = 0; count < m_groupedLengths.size(); ++count) {
+        const std::size_t separators = m_group == 0 || count == 0 ? 0 : (count - 1) / m_group;
+        m_groupedLengths[count] = static_cast<std::uint16_t>(count + separators * m_separator.size());
+    }
+    const std::size_t plainPrefix = m_kind == Hex ? 2 : m_kind == Oct ? 1 : 0;
+    m_isPlain = !twosComplement && !upper && !m_pad && m_prefixLength == plainPrefix && m_group == 0;
+
+    if (bits == 64)
+        chooseWriters<std::uint64_t>();
+    else
+        chooseWriters<std::uint32_t>();
+
+    // The most digits come with all bits set, or with the top bit alone in two's complement.
+    std::size_t shortReach = 0;
+    if (m_group != 0 && m_group <= wideStore && m_separator.size() <= wideStore)
+        shortReach = (m_groups - 1) * (m_group + m_separator.size()) + wideStore;
+    // Room for the most digits, a separator after each, and every store before them.
+    std::vector<char> text(2 * digitStoreBytes + 64 * (m_separator.size() + 1));
+    char* const end = text.data() + text.size();
+    for (const std::uint64_t value : { m_mask, std::uint64_t { 1 } << (bits - 1) })
+        m_maxLength = std::max(m_maxLength, static_cast<std::size_t>(end - writeEndingAt(end, value)));
+    // The prefix is stored in front of the digits even where it is left out.
+    m_storeBytes = std::max({ digitStoreBytes, shortReach, m_maxLength + 2 });
+}
+
+template <typename Wide>
+void StyledForm::chooseWriters()
+{
+    switch (m_kind) {
+    case Hex: return chooseWriters<Hex, Wide>();
+    case Oct: return chooseWriters<Oct, Wide>();
+    case Bin: return chooseWriters<Bin, Wide>();
+    case Dec: break;
+    }
+    chooseWriters<Dec, Wide>();
+}
+
+template <RadixKind Kind, typename Wide>
+void StyledForm::chooseWriters()
+{
+    if (m_group == 0) {
+        m_write = &write<Kind, Wide, Grouping::None>;
+        m_join = &join<Kind, Wide, Grouping::None>;
+    } else if (m_group <= wideStore && m_separator.size() <= wideStore) {
+        m_write = &write<Kind, Wide, Grouping::Short>;
+        m_join = &join<Kind, Wide, Grouping::Short>;
+    } else {
+        m_write = &write<Kind, Wide, Grouping::Long>;
+        m_join = &join<Kind, Wide, Grouping::Long>;
+    }
+}
+
+template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
+char* StyledForm::write(const StyledForm& form, char* end, std::uint64_t value)
+{
+    char scratch[scratchBytes] = {};
+    return form.put<Kind, Wide, Groups>(end, value, scratch + scratchBytes);
+}
+
+template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
+char* StyledForm::join(const StyledForm& form, char* end, const std::uint64_t* first, const std::uint64_t* last,
+                       std::string_view separator)
+{
+    // A short separator is stored sixteen bytes at a time too, from a copy that ends with it.
+    std::array<char, wideStore> padded {};
+    const bool shortSeparator = separator.size() <= wideStore;
+    if (shortSeparator)
+        std::memcpy(padded.data() + wideStore - separator.size(), separator.data(), separator.size());
+    char scratch[scratchBytes] = {};
+    for (const std::uint64_t* value = last;;) {
+        end = form.put<Kind, Wide, Groups>(end, *--value, scratch + scratchBytes);
+        if (value == first)
+            return end;
+        if (shortSeparator)
+            std::memcpy(end - wideStore, padded.data(), wideStore);
+        else
+            std::memcpy(end - separator.size(), separator.data(), separator.size());
+        end -= separator.size();
+    }
+}
+
+// The digits, then the groups, the prefix and the sign in front of them.
+// Grouped digits are written to the scratch first and moved out a group
+// at a time; short groups take a store of wideStore bytes each, one for
+// every group of the longest form, those beyond the value's first group
+// landing before its start.
+template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
+[[gnu::always_inline]] inline char* StyledForm::put(char* end, std::uint64_t value, char* scratchEnd) const
+{
+    Wide magnitude = static_cast<Wide>(value);
+    bool negative = false;
+    if constexpr (Kind == Dec) {
+        negative = (value & m_signBit) != 0;
+        magnitude = static_cast<Wide>(negative ? (0 - value) & m_mask : value);
+    }
+    char* start = nullptr;
+    if constexpr (Groups == Grouping::None) {
+        start = end - putDigits<Kind, Wide>(end, magnitude);
+    } else if constexpr (Groups == Grouping::Short) {
+        const std::size_t count = putDigits<Kind, Wide>(scratchEnd, magnitude);
+        char* out = end;
+        const char* digits = scratchEnd;
+        for (unsigned i = 1; i < m_groups; ++i) {
+            std::memcpy(out - wideStore, digits - wideStore, wideStore);
+            out -= m_group;
+            digits -= m_group;
+            std::memcpy(out - wideStore, m_paddedSeparator.data(), wideStore);
+            out -= m_separator.size();
+        }
+        std::memcpy(out - wideStore, digits - wideStore, wideStore);
+        start = end - m_groupedLengths[count];
+    } else {
+        std::size_t left = putDigits<Kind, Wide>(scratchEnd, magnitude);
+        start = end;
+        const char* digits = scratchEnd;
+        for (;;) {
+            const std::size_t n = std::min<std::size_t>(left, m_group);
+            start -= n;
+            digits -= n;
+            std::memcpy(start, digits, n);
+            left -= n;
+            if (left == 0)
+                break;
+            start -= m_separator.size();
+            std::memcpy(start, m_separator.data(), m_separator.size());
+        }
+    }
+    if constexpr (Kind == Hex || Kind == Oct) {
+        std::memcpy(start - 2, m_prefix.data(), 2);
+        start -= magnitude != 0 || m_pad ? m_prefixLength : 0;
+    }
+    if constexpr (Kind == Dec) {
+        start[-1] = '-';
+        start -= negative;
+    }
+    return start;
+}
+
+// Writes magnitude's digits so that they end at end, leading zeros before
+// them, and returns how many the form takes.
+template <RadixKind Kind, typename Wide>
+[[gnu::always_inline]] inline std::size_t StyledForm::putDigits(char* end, Wide magnitude) const
+{
+    if constexpr (Kind == Dec) {
+        return static_cast<std::size_t>(end - DecForm<Wide>::writeEndingAt(end, magnitude));
+    } else {
+        const std::size_t count = m_digitCounts[static_cast<std::size_t>(std::bit_width(magnitude))];
+        if constexpr (Kind == Bin) {
+            // The word's digits are the last of Wide's.
+            BinForm<Wide>::writeEndingAt(end, magnitude);
+        } else if constexpr (!kWordDigitTables) {
+            constexpr unsigned shift = Kind == Hex ? 4 : 3;
+            const char* const digits = m_hexPairs == &upperHexPairs ? upperHexDigits : hexDigits;
+            for (std::size_t i = 0; i < count; ++i, magnitude >>= shift)
+                end[-1 - static_cast<std::ptrdiff_t>(i)] = digits[magnitude & ((1u << shift) - 1)];
+        } else if constexpr (Kind == Hex) {
+            const std::uint64_t low = eightHexDigits(*m_hexPairs, static_cast<std::uint32_t>(magnitude));
+            std::memcpy(end - 8, &low, 8);
+            if constexpr (sizeof(Wide) > sizeof(std::uint32_t)) {
+                const std::uint64_t high = eightHexDigits(*m_hexPairs, static_cast<std::uint32_t>(magnitude >> 32));
+                std::memcpy(end - 16, &high, 8);
+            }
+        } else {
+            OctForm<Wide>::writeEndingAt(end, magnitude);
+        }
+        return count;
+    }
+}
+
+} // namespace valuetext

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <engine/RadixKind.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace valuetext {
+
+// How the digits of a form look beyond the plain forms of ValueText.h.
+struct Style {
+    bool twosComplement = false; // decimal as two's complement at the word size
+    bool upper = false;          // upper-case hexadecimal digits; the prefix stays 0x
+    bool prefix = true;          // 0x before hexadecimal digits, a 0 before octal ones
+    bool pad = false;            // hexadecimal and octal digits to the word's full width
+    unsigned group = 0;          // a separator every group digits from the right; 0 for none
+    std::string_view groupSeparator = "_";
+};
+
+// The form of a value of a word of 8, 16, 32 or 64 bits in one kind and
+// style, written as ValueText.h writes the plain forms: from its end, with
+// wide stores that may reach before its start, so that a list is written
+// from its last value to its first and no store depends on a form's length.
+// Each combination of kind, word and grouping has its own writer, chosen once.
+class StyledForm {
+public:
+    // A style that changes nothing in kind (padding or upper case in
+    // decimal, groups as long as the longest form's digits) is dropped.
+    StyledForm(RadixKind kind, unsigned bits, const Style& style);
+
+    RadixKind kind() const { return m_kind; }
+    unsigned bits() const { return m_bits; }
+    // Whether the forms are the plain ones of ValueText.h for the word.
+    bool isPlain() const { return m_isPlain; }
+    // The length of the longest form of any value of the word.
+    std::size_t maxLength() const { return m_maxLength; }
+    // The bytes before its end that writeEndingAt may store to, and before
+    // the text's start that writeJoinedEndingAt may: at least maxLength().
+    std::size_t storeBytes() const { return m_storeBytes; }
+
+    // Writes value's form, value below 2 to the power bits, so that it ends
+    // at end, and returns where it starts.
+    char* writeEndingAt(char* end, std::uint64_t value) const { return m_write(*this, end, value); }
+
+    // Writes the forms of [first, last), which is not empty, joined by
+    // separator, so that the last ends at end; returns where the first starts.
+    char* writeJoinedEndingAt(char* end, const std::uint64_t* first, const std::uint64_t* last,
+                              std::string_view separator) const
+    {
+        return m_join(*this, end, first, last, separator);
+    }
+
+private:
+    enum class Grouping {
+        None,
+        Short, // groups and separator of at most wideStore bytes, stored whole
+        Long,
+    };
+    static constexpr std::size_t wideStore = 16;
+    static constexpr std::size_t scratchBytes = 128;
+
+    using Write = char* (*)(const StyledForm&, char*, std::uint64_t);
+    using Join = char* (*)(const StyledForm&, char*, const std::uint64_t*, const std::uint64_t*, std::string_view);
+
+    template <RadixKind Kind, typename Wide, Grouping Groups>
+    static char* write(const StyledForm& form, char* end, std::uint64_t value);
+    template <RadixKind Kind, typename Wide, Grouping Groups>
+    static char* join(const StyledForm& form, char* end, const std::uint64_t* first, const std::uint64_t* last,
+                      std::string_view separator);
+    template <RadixKind Kind, typename Wide, Grouping Groups>
+    char* put(char* end, std::uint64_t value, char* scratchEnd) const;
+    template <RadixKind Kind, typename Wide>
+    std::size_t putDigits(char* end, Wide magnitude) const;
+    template <typename Wide>
+    void chooseWriters();
+    template <RadixKind Kind, typename Wide>
+    void chooseWriters();
+
+    RadixKind m_kind;
+    unsigned m_bits;
+    bool m_isPlain = false;
+    std::uint64_t m_signBit = 0; // the word's top bit for two's complement, else 0
+    std::uint64_t m_mask;        // the word's bits
+    const std::array<std::uint16_t, 256>* m_hexPairs; // lower or upper case
+    bool m_pad = false;
+    std::array<char, 2> m_prefix {}; // ending with the prefix
+    std::size_t m_prefixLength = 0;
+    // Digits of a hexadecimal, octal or binary value by its bit width, padding included.
+    std::array<std::uint8_t, 65> m_digitCounts {};
+    unsigned m_group = 0;
+    std::string m_separator;
+    std::array<char, wideStore> m_paddedSeparator {}; // ending with the separator
+    unsigned m_groups = 0; // of the longest form
+    // A form's length without its prefix and sign, by its digit count.
+    std::array<std::uint16_t, 65> m_groupedLengths {};
+    std::size_t m_maxLength = 0;
+    std::size_t m_storeBytes = 0;
+    Write m_write = nullptr;
+    Join m_join = nullptr;
+};
+
+} // namespace valuetext
