@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <random>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -148,6 +149,57 @@ TEST(FormsTest, EveryStyleInEveryWordMatchesAPlainWriter)
                             }
                             ASSERT_EQ(run.out, expected);
                         }
+}
+
+// Random values of every word in every base, in styles whose writers take
+// different paths: groups of one, groups and separators that are stored
+// whole, a group or a separator longer than a store, and groups as long as
+// the longest digits, which separate nothing. Each joined, as a batch is
+// written, and kept in its text, one form at a time.
+TEST(FormsTest, RandomValuesInEveryWriterMatchAPlainWriter)
+{
+    const std::string longSeparator(17, '\'');
+    const Style styles[] = {
+        { .group = 1 },
+        { .group = 2, .groupSeparator = "\xC3\xA9" },
+        { .twosComplement = true, .group = 3, .groupSeparator = "," },
+        { .upper = true, .pad = true, .group = 4 },
+        { .prefix = false, .pad = true, .group = 5, .groupSeparator = "::" },
+        { .twosComplement = true, .group = 7, .groupSeparator = std::string(16, '.') },
+        { .upper = true, .group = 2, .groupSeparator = longSeparator },
+        { .group = 17 },
+        { .twosComplement = true, .group = 19 },
+        { .prefix = false, .group = 20 },
+        { .group = 64 },
+        { .twosComplement = true },
+        { .upper = true, .prefix = false },
+        { .upper = true, .pad = true },
+    };
+    std::mt19937_64 random(22);
+    for (const unsigned bits : { 8u, 16u, 32u, 64u }) {
+        // Values of every width, so that every digit count comes.
+        std::vector<std::uint64_t> randomValues = { 0, 1 };
+        for (int i = 0; i < 2000; ++i)
+            randomValues.push_back((random() >> (random() % 64)) & (bits == 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << bits) - 1));
+        std::string input;
+        for (const std::uint64_t value : randomValues)
+            input += digitsIn(value, 10) + "\n";
+        for (Style style : styles) {
+            style.bits = bits;
+            for (const std::string to : { "dec", "hex", "oct", "bin" }) {
+                std::vector<std::string> args = argsOf(style);
+                args.insert(args.end(), { "-t", to });
+                SCOPED_TRACE(testing::PrintToString(args));
+                const std::string kind = to == "dec" && style.twosComplement ? "signed" : to;
+                std::string expected;
+                for (const std::uint64_t value : randomValues)
+                    expected += plainForm(value, kind, style) + "\n";
+                ASSERT_EQ(runCorvane(args, input).out, expected);
+                args.push_back("-k");
+                ASSERT_EQ(runCorvane(args, input).out, expected);
+            }
+        }
+    }
 }
 
 struct FormCase {
