@@ -116,6 +116,9 @@ if [ "$scale" = 1 ]; then
   # Another window's primary selection, pasted with a middle click below the
   # text, lands at the text's end; Ctrl+Z takes it back.
   printf '; 16' | xclip -selection primary
+  # The click waits until the other window owns the selection; before that
+  # the edit view would paste its own.
+  poll 10 primary_is "; 16" || fail "xclip did not take the primary selection"
   xdotool mousemove "$ex" "$ey" click 2
   poll 10 copied_text_is "$expected; 16" \
     || fail "after the middle click the edit view holds \"$text\", not \"$expected; 16\""
