@@ -20,8 +20,9 @@ public:
 
 }
 
+// It lives for the whole run, so that a view destroyed late still reaches it.
 PrimarySelection& PrimarySelection::system()
 {
-    static ClipboardSelection selection;
-    return selection;
+    static auto* selection = new ClipboardSelection;
+    return *selection;
 }
