@@ -32,45 +32,47 @@ constexpr std::size_t digitStoreBytes = 64;
 StyledForm::StyledForm(RadixKind kind, unsigned bits, const Style& style)
     : m_kind(normalizedKind(kind))
     , m_bits(bits)
-    , m_mask(bits == 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << bits) - 1)
-    , m_hexPairs(style.upper ? &upperHexPairs : &hexPairs)
 {
+    Params& p = m_params;
+    p.mask = bits == 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << bits) - 1;
+    p.hexPairs = style.upper ? &upperHexPairs : &hexPairs;
     const bool twosComplement = style.twosComplement && m_kind == Dec;
-    m_signBit = twosComplement ? std::uint64_t { 1 } << (bits - 1) : 0;
+    p.signBit = twosComplement ? std::uint64_t { 1 } << (bits - 1) : 0;
     const bool upper = style.upper && m_kind == Hex;
-    m_pad = style.pad && (m_kind == Hex || m_kind == Oct);
+    p.pad = style.pad && (m_kind == Hex || m_kind == Oct);
     if (m_kind == Hex) {
-        m_prefix = { '0', 'x' };
-        m_prefixLength = style.prefix ? 2 : 0;
+        p.prefix = { '0', 'x' };
+        p.prefixLength = style.prefix ? 2 : 0;
     } else if (m_kind == Oct) {
-        m_prefix = { '0', '0' };
-        m_prefixLength = style.prefix ? 1 : 0;
+        p.prefix = { '0', '0' };
+        p.prefixLength = style.prefix ? 1 : 0;
     }
-    for (unsigned width = 0; width < m_digitCounts.size(); ++width) {
+    for (unsigned width = 0; width < p.digitCounts.size(); ++width) {
         unsigned count = bits;
         if (m_kind == Hex)
-            count = hexDigitCount(m_pad ? bits : std::max(width, 1u));
+            count = hexDigitCount(p.pad ? bits : std::max(width, 1u));
         else if (m_kind == Oct)
-            count = octalDigitCount(m_pad ? bits : std::max(width, 1u));
-        m_digitCounts[width] = static_cast<std::uint8_t>(count);
+            count = octalDigitCount(p.pad ? bits : std::max(width, 1u));
+        p.digitCounts[width] = static_cast<std::uint8_t>(count);
     }
     const std::size_t maxDigits =
-        m_kind == Dec ? DecForm<std::uint64_t>::length(twosComplement ? m_signBit : m_mask) : m_digitCounts[bits];
+        m_kind == Dec ? DecForm<std::uint64_t>::length(twosComplement ? p.signBit : p.mask) : p.digitCounts[bits];
 
     // Groups as long as the longest digits never separate any.
-    m_group = style.group < maxDigits ? style.group : 0;
-    if (m_group != 0) {
+    p.group = style.group < maxDigits ? style.group : 0;
+    if (p.group != 0) {
         m_separator = style.groupSeparator;
+        p.separatorLength = m_separator.size();
         if (m_separator.size() <= wideStore)
-            std::memcpy(m_paddedSeparator.data() + wideStore - m_separator.size(), m_separator.data(), m_separator.size());
+            std::memcpy(p.paddedSeparator.data() + wideStore - m_separator.size(), m_separator.data(), m_separator.size());
     }
-    m_groups = m_group == 0 ? 1 : static_cast<unsigned>((maxDigits + m_group - 1) / m_group);
-    for (std::size_t count = 0; count < m_groupedLengths.size(); ++count) {
-        const std::size_t separators = m_group == 0 || count == 0 ? 0 : (count - 1) / m_group;
-        m_groupedLengths[count] = static_cast<std::uint16_t>(count + separators * m_separator.size());
+    p.groups = p.group == 0 ? 1 : static_cast<unsigned>((maxDigits + p.group - 1) / p.group);
+    for (std::size_t count = 0; count < p.groupedLengths.size(); ++count) {
+        const std::size_t separators = p.group == 0 || count == 0 ? 0 : (count - 1) / p.group;
+        p.groupedLengths[count] = static_cast<std::uint16_t>(count + separators * m_separator.size());
     }
     const std::size_t plainPrefix = m_kind == Hex ? 2 : m_kind == Oct ? 1 : 0;
-    m_isPlain = !twosComplement && !upper && !m_pad && m_prefixLength == plainPrefix && m_group == 0;
+    m_isPlain = !twosComplement && !upper && !p.pad && p.prefixLength == plainPrefix && p.group == 0;
 
     if (bits == 64)
         chooseWriters<std::uint64_t>();
@@ -79,12 +81,12 @@ StyledForm::StyledForm(RadixKind kind, unsigned bits, const Style& style)
 
     // The most digits come with all bits set, or with the top bit alone in two's complement.
     std::size_t shortReach = 0;
-    if (m_group != 0 && m_group <= wideStore && m_separator.size() <= wideStore)
-        shortReach = (m_groups - 1) * (m_group + m_separator.size()) + wideStore;
+    if (p.group != 0 && p.group <= wideStore && m_separator.size() <= wideStore)
+        shortReach = (p.groups - 1) * (p.group + m_separator.size()) + wideStore;
     // Room for the most digits, a separator after each, and every store before them.
     std::vector<char> text(2 * digitStoreBytes + 64 * (m_separator.size() + 1));
     char* const end = text.data() + text.size();
-    for (const std::uint64_t value : { m_mask, std::uint64_t { 1 } << (bits - 1) })
+    for (const std::uint64_t value : { p.mask, std::uint64_t { 1 } << (bits - 1) })
         m_maxLength = std::max(m_maxLength, static_cast<std::size_t>(end - writeEndingAt(end, value)));
     // The prefix is stored in front of the digits even where it is left out.
     m_storeBytes = std::max({ digitStoreBytes, shortReach, m_maxLength + 2 });
@@ -105,10 +107,10 @@ void StyledForm::chooseWriters()
 template <RadixKind Kind, typename Wide>
 void StyledForm::chooseWriters()
 {
-    if (m_group == 0) {
+    if (m_params.group == 0) {
         m_write = &write<Kind, Wide, Grouping::None>;
         m_join = &join<Kind, Wide, Grouping::None>;
-    } else if (m_group <= wideStore && m_separator.size() <= wideStore) {
+    } else if (m_params.group <= wideStore && m_separator.size() <= wideStore) {
         m_write = &write<Kind, Wide, Grouping::Short>;
         m_join = &join<Kind, Wide, Grouping::Short>;
     } else {
@@ -121,7 +123,7 @@ template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
 char* StyledForm::write(const StyledForm& form, char* end, std::uint64_t value)
 {
     char scratch[scratchBytes] = {};
-    return form.put<Kind, Wide, Groups>(end, value, scratch + scratchBytes);
+    return put<Kind, Wide, Groups>(form.m_params, form.m_separator.data(), end, value, scratch + scratchBytes);
 }
 
 template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
@@ -134,8 +136,10 @@ char* StyledForm::join(const StyledForm& form, char* end, const std::uint64_t* f
     if (shortSeparator)
         std::memcpy(padded.data() + wideStore - separator.size(), separator.data(), separator.size());
     char scratch[scratchBytes] = {};
+    const Params params = form.m_params;
+    const char* const groupSeparator = form.m_separator.data();
     for (const std::uint64_t* value = last;;) {
-        end = form.put<Kind, Wide, Groups>(end, *--value, scratch + scratchBytes);
+        end = put<Kind, Wide, Groups>(params, groupSeparator, end, *--value, scratch + scratchBytes);
         if (value == first)
             return end;
         if (shortSeparator)
@@ -152,49 +156,50 @@ char* StyledForm::join(const StyledForm& form, char* end, const std::uint64_t* f
 // every group of the longest form, those beyond the value's first group
 // landing before its start.
 template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
-[[gnu::always_inline]] inline char* StyledForm::put(char* end, std::uint64_t value, char* scratchEnd) const
+[[gnu::always_inline]] inline char* StyledForm::put(const Params& p, const char* separator, char* end,
+                                                    std::uint64_t value, char* scratchEnd)
 {
     Wide magnitude = static_cast<Wide>(value);
     bool negative = false;
     if constexpr (Kind == Dec) {
-        negative = (value & m_signBit) != 0;
-        magnitude = static_cast<Wide>(negative ? (0 - value) & m_mask : value);
+        negative = (value & p.signBit) != 0;
+        magnitude = static_cast<Wide>(negative ? (0 - value) & p.mask : value);
     }
     char* start = nullptr;
     if constexpr (Groups == Grouping::None) {
-        start = end - putDigits<Kind, Wide>(end, magnitude);
+        start = end - putDigits<Kind, Wide>(p, end, magnitude);
     } else if constexpr (Groups == Grouping::Short) {
-        const std::size_t count = putDigits<Kind, Wide>(scratchEnd, magnitude);
+        const std::size_t count = putDigits<Kind, Wide>(p, scratchEnd, magnitude);
         char* out = end;
         const char* digits = scratchEnd;
-        for (unsigned i = 1; i < m_groups; ++i) {
+        for (unsigned i = 1; i < p.groups; ++i) {
             std::memcpy(out - wideStore, digits - wideStore, wideStore);
-            out -= m_group;
-            digits -= m_group;
-            std::memcpy(out - wideStore, m_paddedSeparator.data(), wideStore);
-            out -= m_separator.size();
+            out -= p.group;
+            digits -= p.group;
+            std::memcpy(out - wideStore, p.paddedSeparator.data(), wideStore);
+            out -= p.separatorLength;
         }
         std::memcpy(out - wideStore, digits - wideStore, wideStore);
-        start = end - m_groupedLengths[count];
+        start = end - p.groupedLengths[count];
     } else {
-        std::size_t left = putDigits<Kind, Wide>(scratchEnd, magnitude);
+        std::size_t left = putDigits<Kind, Wide>(p, scratchEnd, magnitude);
         start = end;
         const char* digits = scratchEnd;
         for (;;) {
-            const std::size_t n = std::min<std::size_t>(left, m_group);
+            const std::size_t n = std::min<std::size_t>(left, p.group);
             start -= n;
             digits -= n;
             std::memcpy(start, digits, n);
             left -= n;
             if (left == 0)
                 break;
-            start -= m_separator.size();
-            std::memcpy(start, m_separator.data(), m_separator.size());
+            start -= p.separatorLength;
+            std::memcpy(start, separator, p.separatorLength);
         }
     }
     if constexpr (Kind == Hex || Kind == Oct) {
-        std::memcpy(start - 2, m_prefix.data(), 2);
-        start -= magnitude != 0 || m_pad ? m_prefixLength : 0;
+        std::memcpy(start - 2, p.prefix.data(), 2);
+        start -= magnitude != 0 || p.pad ? p.prefixLength : 0;
     }
     if constexpr (Kind == Dec) {
         start[-1] = '-';
@@ -206,25 +211,25 @@ template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
 // Writes magnitude's digits so that they end at end, leading zeros before
 // them, and returns how many the form takes.
 template <RadixKind Kind, typename Wide>
-[[gnu::always_inline]] inline std::size_t StyledForm::putDigits(char* end, Wide magnitude) const
+[[gnu::always_inline]] inline std::size_t StyledForm::putDigits(const Params& p, char* end, Wide magnitude)
 {
     if constexpr (Kind == Dec) {
         return static_cast<std::size_t>(end - DecForm<Wide>::writeEndingAt(end, magnitude));
     } else {
-        const std::size_t count = m_digitCounts[static_cast<std::size_t>(std::bit_width(magnitude))];
+        const std::size_t count = p.digitCounts[static_cast<std::size_t>(std::bit_width(magnitude))];
         if constexpr (Kind == Bin) {
             // The word's digits are the last of Wide's.
             BinForm<Wide>::writeEndingAt(end, magnitude);
         } else if constexpr (!kWordDigitTables) {
             constexpr unsigned shift = Kind == Hex ? 4 : 3;
-            const char* const digits = m_hexPairs == &upperHexPairs ? upperHexDigits : hexDigits;
+            const char* const digits = p.hexPairs == &upperHexPairs ? upperHexDigits : hexDigits;
             for (std::size_t i = 0; i < count; ++i, magnitude >>= shift)
                 end[-1 - static_cast<std::ptrdiff_t>(i)] = digits[magnitude & ((1u << shift) - 1)];
         } else if constexpr (Kind == Hex) {
-            const std::uint64_t low = eightHexDigits(*m_hexPairs, static_cast<std::uint32_t>(magnitude));
+            const std::uint64_t low = eightHexDigits(*p.hexPairs, static_cast<std::uint32_t>(magnitude));
             std::memcpy(end - 8, &low, 8);
             if constexpr (sizeof(Wide) > sizeof(std::uint32_t)) {
-                const std::uint64_t high = eightHexDigits(*m_hexPairs, static_cast<std::uint32_t>(magnitude >> 32));
+                const std::uint64_t high = eightHexDigits(*p.hexPairs, static_cast<std::uint32_t>(magnitude >> 32));
                 std::memcpy(end - 16, &high, 8);
             }
         } else {

@@ -70,10 +70,29 @@ private:
     template <RadixKind Kind, typename Wide, Grouping Groups>
     static char* join(const StyledForm& form, char* end, const std::uint64_t* first, const std::uint64_t* last,
                       std::string_view separator);
+    // What the writers need of the form, copied where a text is written so
+    // that the compiler sees that no store to the text changes it.
+    struct Params {
+        std::uint64_t signBit = 0; // the word's top bit for two's complement, else 0
+        std::uint64_t mask = 0;    // the word's bits
+        const std::array<std::uint16_t, 256>* hexPairs = nullptr; // lower or upper case
+        bool pad = false;
+        std::array<char, 2> prefix {}; // ending with the prefix
+        std::size_t prefixLength = 0;
+        // Digits of a hexadecimal, octal or binary value by its bit width, padding included.
+        std::array<std::uint8_t, 65> digitCounts {};
+        std::size_t group = 0;
+        std::size_t separatorLength = 0;
+        std::array<char, wideStore> paddedSeparator {}; // ending with the separator
+        unsigned groups = 0; // of the longest form
+        // A form's length without its prefix and sign, by its digit count.
+        std::array<std::uint16_t, 65> groupedLengths {};
+    };
+
     template <RadixKind Kind, typename Wide, Grouping Groups>
-    char* put(char* end, std::uint64_t value, char* scratchEnd) const;
+    static char* put(const Params& params, const char* separator, char* end, std::uint64_t value, char* scratchEnd);
     template <RadixKind Kind, typename Wide>
-    std::size_t putDigits(char* end, Wide magnitude) const;
+    static std::size_t putDigits(const Params& params, char* end, Wide magnitude);
     template <typename Wide>
     void chooseWriters();
     template <RadixKind Kind, typename Wide>
@@ -82,20 +101,8 @@ private:
     RadixKind m_kind;
     unsigned m_bits;
     bool m_isPlain = false;
-    std::uint64_t m_signBit = 0; // the word's top bit for two's complement, else 0
-    std::uint64_t m_mask;        // the word's bits
-    const std::array<std::uint16_t, 256>* m_hexPairs; // lower or upper case
-    bool m_pad = false;
-    std::array<char, 2> m_prefix {}; // ending with the prefix
-    std::size_t m_prefixLength = 0;
-    // Digits of a hexadecimal, octal or binary value by its bit width, padding included.
-    std::array<std::uint8_t, 65> m_digitCounts {};
-    unsigned m_group = 0;
     std::string m_separator;
-    std::array<char, wideStore> m_paddedSeparator {}; // ending with the separator
-    unsigned m_groups = 0; // of the longest form
-    // A form's length without its prefix and sign, by its digit count.
-    std::array<std::uint16_t, 65> m_groupedLengths {};
+    Params m_params;
     std::size_t m_maxLength = 0;
     std::size_t m_storeBytes = 0;
     Write m_write = nullptr;
