@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sched.h>
@@ -208,6 +209,8 @@ TEST(ParallelTest, AStopEndsAReadThatWaitsForAPipe)
     ASSERT_EQ(::pipe(ends), 0);
     const std::string_view text = "1 zz 2\n";
     ASSERT_EQ(::write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    // A thread sanitizer starts a thread of its own with the first thread of the program.
+    std::thread([] {}).join();
     const std::size_t threadsBefore = threadsOfThisProcess();
     Sink out;
     Sink err;

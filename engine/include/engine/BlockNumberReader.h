@@ -215,5 +215,7 @@ template <ReadableWord Value = std::uint32_t>
         read = readToken<16, Value>(token, textEnd);
     else if (p[0] == '0' && !numberreader::hasBinaryPrefix(p, size))
         read = readToken<8, Value>(token, textEnd);
+    else if (p[0] != '0' && p[0] != '+' && p[0] != '-' && !numberreader::isSpace(p[0]))
+        return { 0, ReadStatus::NoDigits }; // a word, as most tokens of a free text are
     return read.status == ReadStatus::Ok ? read : readPrefixedNumber<Value>(token);
 }
