@@ -16,9 +16,7 @@ constexpr std::size_t maxBatchSize = 64 * 1024;
 
 JoinedOutput::JoinedOutput(const ValueForm& form, std::string separator, ByteSink& out)
     : m_form(form)
-    , m_writer(form.isEnginesForm()                     ? Writer::Engine32
-               : form.isPlain() && form.bits() == 64 ? Writer::Engine64
-                                                     : Writer::Forms)
+    , m_writer(form.isEnginesForm() ? Writer::Engine32 : Writer::Forms)
     , m_separator(std::move(separator))
     , m_out(out)
     , m_batchSize(std::clamp<std::size_t>(batchTextBytes / (form.maxLength() + m_separator.size()), 1, maxBatchSize))
@@ -52,13 +50,6 @@ void JoinedOutput::flush()
         start = textOfSize(size);
         end = start + size;
         valuetext::writeJoined(start + lead, end, m_narrow, m_form.kind(), m_separator);
-        break;
-    }
-    case Writer::Engine64: {
-        const std::size_t size = lead + valuetext::joinedLength(m_values, m_form.kind(), m_separator.size());
-        start = textOfSize(size);
-        end = start + size;
-        valuetext::writeJoined(start + lead, end, m_values, m_form.kind(), m_separator);
         break;
     }
     case Writer::Forms: {

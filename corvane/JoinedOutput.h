@@ -12,11 +12,11 @@
 #include <vector>
 
 // The values in one form joined by a separator, written in batches. In the
-// engine's own forms of a 32-bit or 64-bit word the engine's list writer
-// writes each batch, so at 32 bits the whole output is what
-// RadixConverter::format gives for the list of all values added; the other
-// forms are written by the form's own batch writer, from the last value to
-// the first.
+// engine's own forms of a 32-bit word the engine's list writer writes each
+// batch, so the whole output is what RadixConverter::format gives for the
+// list of all values added; the other forms, the 64-bit word's plain ones
+// among them, are written by the form's own batch writer, from the last
+// value to the first, with no pass for their lengths.
 class JoinedOutput {
 public:
     JoinedOutput(const ValueForm& form, std::string separator, ByteSink& out);
@@ -49,7 +49,7 @@ public:
     void endLinesAtOnce() { m_linesAtOnce = true; }
 
 private:
-    enum class Writer { Engine32, Engine64, Forms };
+    enum class Writer { Engine32, Forms };
 
     char* textOfSize(std::size_t size);
 
