@@ -135,43 +135,92 @@ char* StyledForm::join(const StyledForm& form, char* end, const std::uint64_t* f
     const bool shortSeparator = separator.size() <= wideStore;
     if (shortSeparator)
         std::memcpy(padded.data() + wideStore - separator.size(), separator.data(), separator.size());
-    char scratch[scratchBytes] = {};
+    const auto putSeparator = [&](char* at) {
+        if (shortSeparator)
+            std::memcpy(at - wideStore, padded.data(), wideStore);
+        else
+            std::memcpy(at - separator.size(), separator.data(), separator.size());
+        return at - separator.size();
+    };
     const Params params = form.m_params;
     const char* const groupSeparator = form.m_separator.data();
-    for (const std::uint64_t* value = last;;) {
-        end = put<Kind, Wide, Groups>(params, groupSeparator, end, *--value, scratch + scratchBytes);
-        if (value == first)
-            return end;
-        if (shortSeparator)
-            std::memcpy(end - wideStore, padded.data(), wideStore);
-        else
-            std::memcpy(end - separator.size(), separator.data(), separator.size());
-        end -= separator.size();
+    if constexpr (Groups == Grouping::Short) {
+        // The digits of a run of values first, each in a slot of its own,
+        // then their groups: the groups' wide loads then read digits stored
+        // long before, not ones still on their way to the cache.
+        constexpr std::size_t slotBytes = digitStoreBytes + 2 * wideStore;
+        constexpr std::size_t runLength = 128;
+        alignas(64) std::array<char, slotBytes * runLength> slots {};
+        std::array<std::uint8_t, runLength> counts;
+        for (const std::uint64_t* run = last;;) {
+            const std::uint64_t* const from = run - std::min<std::ptrdiff_t>(runLength, run - first);
+            for (std::size_t k = 0; from + k != run; ++k) {
+                bool negative = false;
+                const Wide magnitude = magnitudeOf<Kind, Wide>(params, from[k], negative);
+                counts[k] = static_cast<std::uint8_t>(putDigits<Kind, Wide>(params, slots.data() + (k + 1) * slotBytes, magnitude));
+            }
+            for (std::size_t k = static_cast<std::size_t>(run - from); k-- != 0;) {
+                bool negative = false;
+                const Wide magnitude = magnitudeOf<Kind, Wide>(params, from[k], negative);
+                end = putGroups<Groups>(params, groupSeparator, end, slots.data() + (k + 1) * slotBytes, counts[k]);
+                end = putPrefixAndSign<Kind, Wide>(params, end, magnitude, negative);
+                if (from + k == first)
+                    return end;
+                end = putSeparator(end);
+            }
+            run = from;
+        }
+    } else {
+        char scratch[scratchBytes] = {};
+        for (const std::uint64_t* value = last;;) {
+            end = put<Kind, Wide, Groups>(params, groupSeparator, end, *--value, scratch + scratchBytes);
+            if (value == first)
+                return end;
+            end = putSeparator(end);
+        }
     }
 }
 
 // The digits, then the groups, the prefix and the sign in front of them.
 // Grouped digits are written to the scratch first and moved out a group
-// at a time; short groups take a store of wideStore bytes each, one for
-// every group of the longest form, those beyond the value's first group
-// landing before its start.
+// at a time.
 template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
 [[gnu::always_inline]] inline char* StyledForm::put(const Params& p, const char* separator, char* end,
                                                     std::uint64_t value, char* scratchEnd)
 {
-    Wide magnitude = static_cast<Wide>(value);
     bool negative = false;
-    if constexpr (Kind == Dec) {
-        negative = (value & p.signBit) != 0;
-        magnitude = static_cast<Wide>(negative ? (0 - value) & p.mask : value);
-    }
+    const Wide magnitude = magnitudeOf<Kind, Wide>(p, value, negative);
     char* start = nullptr;
-    if constexpr (Groups == Grouping::None) {
+    if constexpr (Groups == Grouping::None)
         start = end - putDigits<Kind, Wide>(p, end, magnitude);
-    } else if constexpr (Groups == Grouping::Short) {
-        const std::size_t count = putDigits<Kind, Wide>(p, scratchEnd, magnitude);
+    else
+        start = putGroups<Groups>(p, separator, end, scratchEnd, putDigits<Kind, Wide>(p, scratchEnd, magnitude));
+    return putPrefixAndSign<Kind, Wide>(p, start, magnitude, negative);
+}
+
+// The value's magnitude, and whether it is negative, in two's complement
+// where the form has a sign.
+template <RadixKind Kind, typename Wide>
+[[gnu::always_inline]] inline Wide StyledForm::magnitudeOf(const Params& p, std::uint64_t value, bool& negative)
+{
+    negative = false;
+    if constexpr (Kind != Dec)
+        return static_cast<Wide>(value);
+    negative = (value & p.signBit) != 0;
+    return static_cast<Wide>(negative ? (0 - value) & p.mask : value);
+}
+
+// Moves count digits that end at digitsEnd out to end in groups, and returns
+// where they start. Short groups take a store of wideStore bytes each, one
+// for every group of the longest form, those beyond the value's first group
+// landing before its start.
+template <StyledForm::Grouping Groups>
+[[gnu::always_inline]] inline char* StyledForm::putGroups(const Params& p, const char* separator, char* end,
+                                                          const char* digitsEnd, std::size_t count)
+{
+    if constexpr (Groups == Grouping::Short) {
         char* out = end;
-        const char* digits = scratchEnd;
+        const char* digits = digitsEnd;
         for (unsigned i = 1; i < p.groups; ++i) {
             std::memcpy(out - wideStore, digits - wideStore, wideStore);
             out -= p.group;
@@ -180,23 +229,28 @@ template <RadixKind Kind, typename Wide, StyledForm::Grouping Groups>
             out -= p.separatorLength;
         }
         std::memcpy(out - wideStore, digits - wideStore, wideStore);
-        start = end - p.groupedLengths[count];
+        return end - p.groupedLengths[count];
     } else {
-        std::size_t left = putDigits<Kind, Wide>(p, scratchEnd, magnitude);
-        start = end;
-        const char* digits = scratchEnd;
-        for (;;) {
+        char* start = end;
+        const char* digits = digitsEnd;
+        for (std::size_t left = count;;) {
             const std::size_t n = std::min<std::size_t>(left, p.group);
             start -= n;
             digits -= n;
             std::memcpy(start, digits, n);
             left -= n;
             if (left == 0)
-                break;
+                return start;
             start -= p.separatorLength;
             std::memcpy(start, separator, p.separatorLength);
         }
     }
+}
+
+template <RadixKind Kind, typename Wide>
+[[gnu::always_inline]] inline char* StyledForm::putPrefixAndSign(const Params& p, char* start, Wide magnitude,
+                                                                 bool negative)
+{
     if constexpr (Kind == Hex || Kind == Oct) {
         std::memcpy(start - 2, p.prefix.data(), 2);
         start -= magnitude != 0 || p.pad ? p.prefixLength : 0;

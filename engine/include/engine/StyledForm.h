@@ -92,7 +92,14 @@ private:
     template <RadixKind Kind, typename Wide, Grouping Groups>
     static char* put(const Params& params, const char* separator, char* end, std::uint64_t value, char* scratchEnd);
     template <RadixKind Kind, typename Wide>
+    static Wide magnitudeOf(const Params& params, std::uint64_t value, bool& negative);
+    template <RadixKind Kind, typename Wide>
     static std::size_t putDigits(const Params& params, char* end, Wide magnitude);
+    template <Grouping Groups>
+    static char* putGroups(const Params& params, const char* separator, char* end, const char* digitsEnd,
+                           std::size_t count);
+    template <RadixKind Kind, typename Wide>
+    static char* putPrefixAndSign(const Params& params, char* start, Wide magnitude, bool negative);
     template <typename Wide>
     void chooseWriters();
     template <RadixKind Kind, typename Wide>
