@@ -39,14 +39,18 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
     return token.read.status == ReadStatus::Ok && (m_rules.base != 2 || token.length <= m_rules.bits);
 }
 
-// Inlined into the scanner's loop, so it is kept to what the joined output of
-// a clean token needs, and a kept text's tokens of every field: most words
-// of a free text are no numbers and stay unreported.
+// Inlined into the scanner's loop, so it is kept to what the joined output or
+// the table's row of a clean token needs, and a kept text's tokens of every
+// field: most words of a free text are no numbers and stay unreported.
 [[gnu::always_inline]] inline bool Conversion::take(const ScannedToken& token)
 {
     ++m_tokens;
     if (m_fast && m_joined && readCleanly(token)) {
         m_joined->add(token.read.value);
+        return true;
+    }
+    if (m_fast && m_settings.layout == Layout::Table && readCleanly(token)) {
+        m_table->addRow(token.read.value);
         return true;
     }
     if (m_keptEveryField) {
