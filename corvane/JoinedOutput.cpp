@@ -12,11 +12,27 @@ namespace {
 constexpr std::size_t batchTextBytes = 4u << 20;
 constexpr std::size_t maxBatchSize = 64 * 1024;
 
+// The binary forms are the only plain ones whose digits go by the word.
+bool narrowsToEngines(const ValueForm& form)
+{
+    return form.isPlain() && form.bits() == 64 && form.kind() != Bin;
+}
+
+bool fitIn32Bits(const std::vector<std::uint64_t>& values)
+{
+    std::uint64_t all = 0;
+    for (const std::uint64_t value : values)
+        all |= value;
+    return all >> 32 == 0;
+}
+
 } // namespace
 
 JoinedOutput::JoinedOutput(const ValueForm& form, std::string separator, ByteSink& out)
     : m_form(form)
-    , m_writer(form.isEnginesForm() ? Writer::Engine32 : Writer::Forms)
+    , m_writer(form.isEnginesForm()      ? Writer::Engine32
+               : narrowsToEngines(form) ? Writer::Engine32OrForms
+                                        : Writer::Forms)
     , m_separator(std::move(separator))
     , m_out(out)
     , m_batchSize(std::clamp<std::size_t>(batchTextBytes / (form.maxLength() + m_separator.size()), 1, maxBatchSize))
@@ -43,7 +59,10 @@ void JoinedOutput::flush()
     const std::size_t lead = m_wroteAny && !m_linesAtOnce ? m_separator.size() : 0;
     char* start = nullptr;
     char* end = nullptr;
-    switch (m_writer) {
+    Writer writer = m_writer;
+    if (writer == Writer::Engine32OrForms)
+        writer = fitIn32Bits(m_values) ? Writer::Engine32 : Writer::Forms;
+    switch (writer) {
     case Writer::Engine32: {
         m_narrow.assign(m_values.begin(), m_values.end());
         const std::size_t size = lead + valuetext::joinedLength(m_narrow, m_form.kind(), m_separator.size());
@@ -52,7 +71,8 @@ void JoinedOutput::flush()
         valuetext::writeJoined(start + lead, end, m_narrow, m_form.kind(), m_separator);
         break;
     }
-    case Writer::Forms: {
+    case Writer::Forms:
+    case Writer::Engine32OrForms: {
         // From the end of room for the longest forms, so that no form's length is needed first.
         const std::size_t room = lead + (m_form.maxLength() + m_separator.size()) * m_values.size();
         end = textOfSize(room) + room;

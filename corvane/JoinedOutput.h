@@ -14,9 +14,10 @@
 // The values in one form joined by a separator, written in batches. In the
 // engine's own forms of a 32-bit word the engine's list writer writes each
 // batch, so the whole output is what RadixConverter::format gives for the
-// list of all values added; the other forms, the 64-bit word's plain ones
-// among them, are written by the form's own batch writer, from the last
-// value to the first, with no pass for their lengths.
+// list of all values added, and so is a batch of the 64-bit word's plain
+// forms whose values all fit 32 bits; the other forms are written by the
+// form's own batch writer, from the last value to the first, with no pass
+// for their lengths.
 class JoinedOutput {
 public:
     JoinedOutput(const ValueForm& form, std::string separator, ByteSink& out);
@@ -49,7 +50,10 @@ public:
     void endLinesAtOnce() { m_linesAtOnce = true; }
 
 private:
-    enum class Writer { Engine32, Forms };
+    // Engine32OrForms: the 64-bit word's plain forms, which are the 32-bit
+    // word's for values below 2^32, so that a batch of such values is written
+    // by the engine's 32-bit writer.
+    enum class Writer { Engine32, Forms, Engine32OrForms };
 
     char* textOfSize(std::size_t size);
 

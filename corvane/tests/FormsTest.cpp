@@ -202,6 +202,25 @@ TEST(FormsTest, RandomValuesInEveryWriterMatchAPlainWriter)
     }
 }
 
+// The 64-bit word's plain forms of a batch whose values all fit 32 bits are
+// the 32-bit writer's; one value above that makes the batch the 64-bit one's.
+TEST(FormsTest, PlainSixtyFourBitFormsAreTheSameWhetherABatchFitsThirtyTwoBits)
+{
+    const Style style { .bits = 64 };
+    for (const std::uint64_t last : { std::uint64_t { 0xFFFFFFFF }, std::uint64_t { 0x100000000 } }) {
+        const std::vector<std::uint64_t> batch = { 0, 1, 4096, 2147483648u, 4294967295u, last };
+        std::string input;
+        for (const std::uint64_t value : batch)
+            input += digitsIn(value, 10) + "\n";
+        for (const std::string to : { "dec", "hex", "oct", "bin" }) {
+            std::string expected;
+            for (const std::uint64_t value : batch)
+                expected += plainForm(value, to, style) + "\n";
+            EXPECT_EQ(runCorvane({ "-f", "dec", "--bits=64", "-t", to }, input).out, expected) << to << " " << last;
+        }
+    }
+}
+
 struct FormCase {
     std::vector<std::string> args;
     std::string input;
