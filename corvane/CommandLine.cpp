@@ -38,8 +38,8 @@ constexpr OptionSpec optionTable[] = {
       "an explicit --invalid or an overflow. Words such as cafe read as hexadecimal: -f auto converts only "
       "literals with a prefix" },
     { '\0', "fields", "LIST",
-      "convert only the tokens of each line that LIST names, counted from 1, as cut -f takes it: 2, 1,3, 2-4 "
-      "or 3-; with --keep-text the others stay as they are" },
+      "convert only the tokens of each line that LIST names, counted from 1, as cut -f takes it: 2, 1,3, 2-4, "
+      "3- or -2; with --keep-text the others stay as they are" },
     { '\0', "bits", "N",
       "word size: 8, 16, 32 or 64 (default 32); a larger value is reported and written as 0, a negative one "
       "wraps at the word size" },
@@ -58,7 +58,7 @@ constexpr OptionSpec optionTable[] = {
       "for it" },
     { 'j', "jobs", "N",
       "convert on N threads, with the same output and reports as on one (default: as many as there are "
-      "processors this process may run on)" },
+      "processors this process may run on, at most 8, for regular files of 16 MiB or more; else one)" },
     { 'h', "help", nullptr, "show this help and exit" },
     { 'V', "version", nullptr, "show the version and exit" },
     { '\0', "chunk-size", "BYTES", nullptr },

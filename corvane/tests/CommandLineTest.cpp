@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, UsageErrorTest, testing::Values(
     UsageCase { { "-t", "auto" }, "--to takes hex, dec, oct or bin, not 'auto'" },
     UsageCase { { "--invalid=stop" }, "--invalid takes warn, fail, abort, ignore or skip, not 'stop'" },
     UsageCase { { "--csv" }, "--csv goes with --all" },
+    UsageCase { { "--chunk-size=1073741825" }, "--chunk-size must be from 1 to 1073741824" },
+    UsageCase { { "--chunk-size=0" }, "--chunk-size must be from 1 to 1073741824" },
     UsageCase { { "-a", "-t", "hex" }, "--to does not go with --all, which writes every base" },
     UsageCase { { "-s", ",", "--all" }, "--separator does not go with --all, which writes every base" },
     UsageCase { { "-s", "\\q" }, "--separator: unknown escape \\q" },

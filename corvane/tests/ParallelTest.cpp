@@ -172,6 +172,19 @@ TEST(ParallelTest, AFailedReadEndsTheInputAsWithOneThread)
     EXPECT_EQ(run.err, "<stdin>:1:7: no digits: zz\ncorvane: <stdin>: Input/output error\ncorvane: 1 of 5 tokens reported\n");
 }
 
+// Tokens that hold bytes from 0x80 on, in parts of a few bytes: one row for
+// each token, as the delimiter table, not a sign, cuts them.
+TEST(ParallelTest, CutsTokensOfHighBytesOnlyAtDelimiters)
+{
+    std::string input;
+    for (int i = 0; i < 5000; ++i)
+        input += "1\xff" "1 ";
+    const ProgramRun run = runCorvane({ "--all", "--csv", "--jobs=4", "--chunk-size=7", "--invalid=ignore" }, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 5001);
+    EXPECT_EQ(run.out, runCorvane({ "--all", "--csv", "--jobs=1", "--invalid=ignore" }, input).out);
+}
+
 // A write that fails ends the run with status 2 and its message, the threads ended.
 TEST(ParallelTest, AFailedWriteEndsTheRun)
 {

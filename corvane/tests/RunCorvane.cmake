@@ -1,9 +1,12 @@
 # Runs the corvane program once and checks its exit status and output.
 # -DCORVANE=program -DARGS=a|b|c [-DINPUT=file] [-DOUTPUT_FILE=file]
-# [-DERROR_FILE=file] -DSTATUS=n [-DOUT=exact standard output]
+# [-DERROR_FILE=file] -DSTATUS=n [-DOUT=exact standard output | -DOUT_FILE=file that holds it]
 # [-DERR=regular expression]
 # The arguments are split at | because a ; would split them in add_test already.
 string(REPLACE "|" ";" args "${ARGS}")
+if(DEFINED OUT_FILE)
+  file(READ ${OUT_FILE} OUT)
+endif()
 if(DEFINED INPUT)
   set(input INPUT_FILE ${INPUT})
 endif()
