@@ -215,6 +215,7 @@ perl -pe "$perl_line" "$log" | cmp - "$data/kept.txt"
 python3 -c "$python_sub" < "$log" | cmp - "$data/kept.txt"
 echo "perl and python3 write the same bytes"
 hyperfine --warmup 1 --runs 5 --export-json "$data/kept.json" \
+  "$corvane -k -f auto --jobs 1 $log > /dev/null" \
   "$corvane -k -f auto $log > /dev/null" \
   "perl -pe '$perl_line' $log > /dev/null" \
   "python3 -c '$python_sub' < $log > /dev/null"
