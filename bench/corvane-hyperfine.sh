@@ -105,12 +105,20 @@ open(sys.argv[1], "w").write("".join(lines))
     "plain dec, 16-bit values|-t dec|dec16|plain dec, 16-bit values"
     "--bits 16|-t dec --bits 16|dec16|plain dec, 16-bit values"
   )
+  # With CORVANE_BEFORE, that build's corvane runs each case too, against its own plain command.
+  local programs=("$corvane") suffixes=("") program i
+  if [ -n "${CORVANE_BEFORE:-}" ]; then
+    programs+=("$(realpath "$CORVANE_BEFORE/bin/corvane")")
+    suffixes+=(" (before)")
+  fi
   local commands=() labels=() references=() entry label options name reference
   for entry in "${cases[@]}"; do
     IFS='|' read -r label options name reference <<< "$entry"
-    commands+=("$corvane --jobs 1 -f dec $options $data/$name-${styles_mb}MB.txt > /dev/null")
-    labels+=("$label")
-    references+=("$reference")
+    for i in "${!programs[@]}"; do
+      commands+=("${programs[$i]} --jobs 1 -f dec $options $data/$name-${styles_mb}MB.txt > /dev/null")
+      labels+=("$label${suffixes[$i]}")
+      references+=("$reference${suffixes[$i]}")
+    done
   done
   hyperfine --warmup 2 --runs 10 --export-json "$data/styles.json" "${commands[@]}" > /dev/null
   python3 -c '
@@ -121,7 +129,7 @@ rest = sys.argv[3:]
 labels, references = rest[:rest.index("--")], rest[rest.index("--") + 1:]
 speed = {label: size / r["mean"] / 1e6 for label, r in zip(labels, results)}
 for label, reference, r in zip(labels, references, results):
-    print("  %-26s %7.3f s  %8.1f MB/s  %5.0f %% of %s" % (label, r["mean"], speed[label],
+    print("  %-35s %7.3f s  %8.1f MB/s  %5.0f %% of %s" % (label, r["mean"], speed[label],
                                                        100 * speed[label] / speed[reference], reference))
 ' "$data/styles.json" "$(stat -c %s "$data/dec32-${styles_mb}MB.txt")" "${labels[@]}" -- "${references[@]}"
 }
