@@ -1,6 +1,7 @@
 #include <dialog/CMyEdit.h>
 
 #include "BackgroundJob.h"
+#include "FileSave.h"
 
 #include <winsys/CWaitCursor.h>
 #include <winsys/DragDrop.h>
@@ -13,6 +14,15 @@ namespace {
 // and the end of the conversion whose serial number wParam carries.
 constexpr UINT WM_START_CONVERSION = WM_APP;
 constexpr UINT WM_CONVERSION_DONE = WM_APP + 1;
+
+// Writes what the control hands over to the descriptor that cookie points to.
+DWORD writeToDescriptor(DWORD_PTR cookie, const BYTE* buffer, LONG count, LONG* written)
+{
+    const int error = WriteAll(*reinterpret_cast<const int*>(cookie), reinterpret_cast<const char*>(buffer),
+                               static_cast<std::size_t>(count));
+    *written = error == 0 ? count : 0;
+    return static_cast<DWORD>(error);
+}
 }
 
 IMPLEMENT_DYNAMIC(CMyEdit, CEdit)
@@ -48,9 +58,11 @@ void CMyEdit::SetConversionObserver(std::function<void(RadixKind, RadixKind)> ob
 // so that a run of changes already waiting, such as keys held down on the
 // base buttons, is converted once, for the last of them; changes that come
 // while it runs are converted when it is done, and its own text is dropped.
+//
+// A view switch keeps what the user typed for undo: Ctrl+Z brings it back.
 void CMyEdit::ShowConverted()
 {
-    SetWindowText("");
+    SetText({}, TRUE);
     m_wanted = true;
     if (!m_startPosted)
         m_startPosted = ::PostMessage(GetSafeHwnd(), WM_START_CONVERSION, 0, 0) != FALSE;
@@ -61,9 +73,10 @@ void CMyEdit::ShowConverted()
 void CMyEdit::ShowOriginal()
 {
     Settle();
-    SetWindowText("");
-    // The control gets a copy, since the kept text stays for the next conversion.
-    ::SetWindowText(GetSafeHwnd(), OriginalText().c_str());
+    SetText({}, TRUE);
+    // The control gets a copy up to the first NUL, since the kept text stays
+    // for the next conversion.
+    SetText(std::string(OriginalText().c_str()), TRUE);
 }
 
 // Only the control needs the conversion, so it takes the string itself.
@@ -116,9 +129,30 @@ LRESULT CMyEdit::OnConversionDone(WPARAM serial, LPARAM)
         std::string().swap(converted);
         StartConversion();
     } else {
-        SetText(std::move(converted));
+        SetText(std::move(converted), TRUE);
     }
     return 0;
+}
+
+void CMyEdit::FinishConversion()
+{
+    if (m_wanted && !m_running)
+        StartConversion();
+    if (m_running)
+        OnConversionDone(m_serial, 0);
+}
+
+std::string CMyEdit::SaveFile(const std::string& name)
+{
+    FinishConversion();
+    CWaitCursor wait;
+    return ::SaveFile(name, [this](int descriptor) {
+        EDITSTREAM stream;
+        stream.dwCookie = reinterpret_cast<DWORD_PTR>(&descriptor);
+        stream.pfnCallback = writeToDescriptor;
+        StreamOut(SF_TEXT, stream);
+        return static_cast<int>(stream.dwError);
+    });
 }
 
 void CMyEdit::Settle()

@@ -8,6 +8,7 @@
 
 #include <winsys/DialogTemplate.h>
 #include <winsys/Icons.h>
+#include <winsys/CWinApp.h>
 #include <winsys/StringTable.h>
 
 namespace {
@@ -92,6 +93,23 @@ struct IconResource {
 const winsys::DialogTemplateResource mainDialogResource(IDD_CORVANE_DEMO_DIALOG, mainDialog());
 const winsys::DialogTemplateResource aboutBoxResource(IDD_ABOUTBOX, aboutBox());
 const winsys::StringResource aboutEntryResource(IDS_ABOUTBOX, "&About Corvane_demo...");
+const winsys::StringResource versionResource(AFX_IDS_VERSION,
+    "Corvane_demo (Corvane) " CORVANE_VERSION "\n"
+    "Copyright (C) " CORVANE_COPYRIGHT_YEAR " the Corvane developers.\n"
+    "License MIT: <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n");
+const winsys::StringResource commandLineNotesResource(AFX_IDS_COMMAND_LINE_NOTES,
+    "In the window, drop a text file on the large edit box, or open one with\n"
+    "Ctrl+O; Ctrl+S saves the text it shows. The keys work wherever the focus is:\n"
+    "  F5, F6, F7, F8              convert to Hex, Dec, Oct, Bin\n"
+    "  Shift+F5, F6, F7, F8        read the file as Hex, Dec, Oct, Bin\n"
+    "  F9                          switch between Original and Converted\n"
+    "  Ctrl+Z                      undo; after a switch, brings back what was typed\n"
+    "  Menu key, Shift+F10         the edit box's menu, with From, To and Show\n"
+    "  Alt+Space                   the window's menu, with Open, Save As and About\n"
+    "The About box is in the window's menu: Alt+Space, or a right click on the\n"
+    "dialog's background.\n");
 const IconResource programIconResource(IDR_MAINFRAME, corvaneDemoIcon, corvaneDemoIconSize);
 
 }

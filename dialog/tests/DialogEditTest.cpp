@@ -1,7 +1,8 @@
 // The edit view's habits as a Linux text box: its context menu, on a right
 // click or the context-menu key, and one level of undo, from Ctrl+Z or the
-// menu, of typing, cutting, pasting and deleting. A right click on the
-// dialog's background still opens the system menu.
+// menu, of typing, cutting, pasting and deleting (the undo of a switch is
+// in DialogKeysTest). A right click on the dialog's background still opens
+// the system menu.
 
 #include "DialogFixture.h"
 
@@ -35,7 +36,7 @@ TEST_F(DialogEditTest, RightClicksOpenTheEditMenuInTheEditViewAndTheSystemMenuOn
     winsys::test::setClipboardText("");
     CMenu* menu = editMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->GetMenuItemCount(), 8);
+    ASSERT_EQ(menu->GetMenuItemCount(), 15);
     // The hint, with nothing selected, nothing to undo and nothing to paste.
     const std::pair<UINT, UINT> states[] = {
         { WM_UNDO, MF_GRAYED }, { WM_CUT, MF_GRAYED }, { WM_COPY, MF_GRAYED },
@@ -95,20 +96,6 @@ TEST_F(DialogEditTest, UndoTakesBackTypingCuttingPastingAndDeletingAndThenRedoes
             EXPECT_EQ(shown(), expected);
         }
     }
-}
-
-// A switch of the view sets a new text, which has nothing to undo.
-TEST_F(DialogEditTest, AViewSwitchLeavesNothingToUndo)
-{
-    dropOnEditView("FF");
-    winsys::test::typeText(edit(), "1");
-    click(IDC_SHOW_ORIGINAL);
-    ASSERT_EQ(shown(), "FF");
-    press(Key::Undo);
-    EXPECT_EQ(shown(), "FF");
-    CMenu* menu = editMenu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->GetMenuState(WM_UNDO, MF_BYCOMMAND), static_cast<UINT>(MF_GRAYED));
 }
 
 }

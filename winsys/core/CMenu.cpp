@@ -5,12 +5,46 @@
 
 #include <QAction>
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CMenu, CObject)
 
 CMenu* CMenu::FromHandle(HMENU menu)
 {
     winsys::Menu* m = winsys::findMenu(menu);
     return m ? &m->object() : nullptr;
+}
+
+CMenu::~CMenu()
+{
+    DestroyMenu();
+}
+
+BOOL CMenu::CreatePopupMenu()
+{
+    DestroyMenu();
+    m_hMenu = winsys::createFreeMenu();
+    return TRUE;
+}
+
+BOOL CMenu::DestroyMenu()
+{
+    const bool destroyed = m_hMenu && winsys::destroyFreeMenu(m_hMenu);
+    if (destroyed)
+        m_hMenu = nullptr;
+    return destroyed;
+}
+
+HMENU CMenu::Detach()
+{
+    return std::exchange(m_hMenu, nullptr);
+}
+
+CMenu* CMenu::GetSubMenu(int position) const
+{
+    const winsys::Menu* menu = winsys::findMenu(m_hMenu);
+    winsys::Menu* submenu = menu ? menu->submenuAt(position) : nullptr;
+    return submenu ? &submenu->object() : nullptr;
 }
 
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text)

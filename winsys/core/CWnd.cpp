@@ -344,6 +344,11 @@ LRESULT CWnd::Default()
     return frame ? DefWindowProc(frame->message, frame->wParam, frame->lParam) : 0;
 }
 
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;

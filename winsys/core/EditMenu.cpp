@@ -17,14 +17,33 @@ UINT enabledIf(bool applies)
     return MF_STRING | (applies ? MF_ENABLED : MF_GRAYED);
 }
 
+bool isEditCommand(UINT id)
+{
+    switch (id) {
+    case WM_UNDO:
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case EM_SETSEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Menu& menuOf(Window& edit)
 {
     if (!edit.contextMenu) {
         edit.contextMenu = std::make_unique<Menu>(edit.widget);
         const HWND handle = edit.handle;
+        const HWND parent = edit.parent;
         QMenu* popup = edit.contextMenu->popup();
-        edit.contextMenu->chosen = [handle, popup](UINT id) {
-            sendMessageFrom(popup, handle, id, 0, id == EM_SETSEL ? -1 : 0);
+        edit.contextMenu->chosen = [handle, parent, popup](UINT id) {
+            if (isEditCommand(id))
+                sendMessageFrom(popup, handle, id, 0, id == EM_SETSEL ? -1 : 0);
+            else
+                sendMessageFrom(popup, parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
         };
     }
     return *edit.contextMenu;
@@ -49,6 +68,12 @@ void openEditMenu(Window& edit, QPoint screenPoint)
     menu.append(enabledIf(selection && editable), WM_CLEAR, "&Delete");
     menu.append(MF_SEPARATOR, 0, nullptr);
     menu.append(enabledIf(!allSelected), EM_SETSEL, "Select &All\tCtrl+A");
+    const HMENU handle = menu.handle();
+    if (edit.parent)
+        sendMessage(edit.parent, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(handle), MAKELPARAM(0, FALSE));
+    // The parent's handler may have destroyed the control and its menu.
+    if (findMenu(handle) != &menu)
+        return;
     if (QMenu* popup = menu.popup())
         popup->popup(screenPoint);
 }

@@ -12,7 +12,8 @@ struct Window;
 
 // Replaces the window's text with text up to its first NUL, as
 // setWindowText does. False when an edit control cannot get the memory it
-// needs beside the text, which leaves it empty.
-bool setEditText(Window& window, std::string text);
+// needs beside the text, which leaves it empty. With undoable, an edited
+// text is kept for undo (see ByteTextView::replaceText).
+bool setEditText(Window& window, std::string text, bool undoable = false);
 
 }

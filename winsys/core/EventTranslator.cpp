@@ -2,6 +2,7 @@
 
 #include "Dispatch.h"
 #include "FileDrop.h"
+#include "KeyMessages.h"
 #include "Geometry.h"
 #include "RadioButton.h"
 #include "SystemMenu.h"
@@ -75,15 +76,20 @@ bool moveInRadioGroup(Window& radio, const QKeyEvent& key)
 
 bool translateKey(QObject* receiver, Window& window, const QKeyEvent& key)
 {
+    // The windows around the focus see the key first, for their accelerators.
+    if (receiver == window.widget && preTranslateKey(window, key))
+        return true;
     if (receiver == window.widget && window.kind == WindowKind::RadioButton && moveInRadioGroup(window, key))
         return true;
     if (key.key() == Qt::Key_Space && key.modifiers() == Qt::AltModifier) {
         Window* top = topLevelOf(window);
         return top && openSystemMenu(*top, clientToScreen(*top, QPoint(0, 0)));
     }
-    // Where the window system does not turn the context-menu key into a
-    // request for the menu itself, the first window that it reaches asks.
-    if (key.key() == Qt::Key_Menu && receiver == window.widget) {
+    // Where the window system does not turn the context-menu key, or
+    // Shift+F10 that stands for it, into a request for the menu itself, the
+    // first window that it reaches asks.
+    const bool shiftF10 = key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    if ((key.key() == Qt::Key_Menu || shiftF10) && receiver == window.widget) {
         sendMessageFrom(receiver, window.handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.handle), -1);
         return true;
     }

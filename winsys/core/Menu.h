@@ -1,7 +1,9 @@
 #pragma once
 
 // The layer's menu behind an HMENU: a Qt popup menu whose entries carry
-// their command ids.
+// their command ids. A menu owns the submenus appended to it; a menu made
+// on its own (CMenu::CreatePopupMenu) waits in the registry of free menus
+// until it is appended to another or destroyed.
 
 #include <winsys/WinTypes.h>
 
@@ -10,9 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CMenu;
 class QAction;
+class QActionGroup;
 class QWidget;
 
 namespace winsys {
@@ -30,11 +34,16 @@ public:
     // The object of the menu, made on first use; it lives as long as the menu.
     CMenu& object();
 
+    // Appends an entry; with MF_POPUP, id is the handle of a free menu,
+    // which this menu takes over.
     bool append(UINT flags, UINT_PTR id, const char* text);
     void clear();
     int count() const;
-    // The entry by command id or by position; null when there is none.
+    // The entry by command id, in this menu or its submenus, or by position
+    // in this menu; null when there is none.
     QAction* find(UINT item, UINT flags) const;
+    // The submenu at position, or null.
+    Menu* submenuAt(int position) const;
 
     // Called with the entry's id when the user chooses it.
     std::function<void(UINT id)> chosen;
@@ -45,7 +54,16 @@ private:
     bool m_ownsPopup;
     QMetaObject::Connection m_triggered;
     std::unique_ptr<CMenu> m_standIn;
+    std::vector<std::unique_ptr<Menu>> m_submenus;
+    // The group of the radio entries appended last in a row, if the last
+    // entry is one.
+    QActionGroup* m_radioGroup = nullptr;
 };
+
+// A menu of its own, held in the registry of free menus; its handle.
+HMENU createFreeMenu();
+// Destroys a free menu; false for a handle that is none.
+bool destroyFreeMenu(HMENU handle);
 
 Menu* findMenu(HMENU handle);
 // The menu whose popup that is, or null.

@@ -47,6 +47,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             line.help = true;
             continue;
         }
+        if (argument == "--version") {
+            line.version = true;
+            continue;
+        }
         if (argument.size() < 2 || argument.front() != '-') {
             line.arguments.assign(argv + i, argv + argc);
             break;
@@ -72,7 +76,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     return line;
 }
 
-std::string usage(const std::string& program)
+std::string usage(const std::string& program, const std::string& notes)
 {
     std::string text = "Usage: " + program + " [OPTION]... [--] [FILE]\n"
                        "Opens the program's window, and in it FILE when one is given;\n"
@@ -84,10 +88,13 @@ std::string usage(const std::string& program)
     }
     text += "  --                 ends the options: the next argument is FILE, even when\n"
             "                     it begins with '-'\n"
-            "  --help             prints this help and exits\n\n"
+            "  --help             prints this help and exits\n"
+            "  --version          prints the version and exits\n\n"
             "An option may also be written with two dashes, as --platform NAME. Qt's\n"
             "other options are refused, as is any other argument before FILE that\n"
             "begins with '-'.\n";
+    if (!notes.empty())
+        text += "\n" + notes;
     return text;
 }
 

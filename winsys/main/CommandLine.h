@@ -20,13 +20,15 @@ struct CommandLine {
     // after "--".
     std::vector<std::string> arguments;
     bool help = false;
+    bool version = false;
     // Why the command line is refused, or empty.
     std::string error;
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-// The text that --help prints for the program started as program.
-std::string usage(const std::string& program);
+// The text that --help prints for the program started as program, with the
+// program's own notes at its end.
+std::string usage(const std::string& program, const std::string& notes = {});
 
 }

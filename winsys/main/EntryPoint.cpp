@@ -8,6 +8,7 @@
 #include "gdi/FontFaces.h"
 
 #include <winsys/CWinApp.h>
+#include <winsys/StringTable.h>
 
 #include <QApplication>
 
@@ -46,8 +47,13 @@ int main(int argc, char** argv)
                      g_programName);
         return 2;
     }
-    if (line.help) {
-        std::fputs(winsys::usage(g_programName).c_str(), stdout);
+    // Help wins over the version when both are asked for, as it comes first in the usage.
+    if (line.help || line.version) {
+        const std::string* notes = winsys::findString(AFX_IDS_COMMAND_LINE_NOTES);
+        const std::string* version = winsys::findString(AFX_IDS_VERSION);
+        const std::string text = line.help ? winsys::usage(g_programName, notes ? *notes : std::string())
+                                           : (version ? *version : std::string(g_programName) + "\n");
+        std::fputs(text.c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (const auto problem = winsys::displayProblem(line.platform, line.display)) {

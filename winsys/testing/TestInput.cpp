@@ -145,6 +145,32 @@ void pressKey(HWND window, Key key)
         code = Qt::Key_Z;
         modifiers = Qt::ControlModifier;
         break;
+    case Key::F5:
+    case Key::F6:
+    case Key::F7:
+    case Key::F8:
+    case Key::F9:
+        code = Qt::Key_F5 + (static_cast<int>(key) - static_cast<int>(Key::F5));
+        break;
+    case Key::ShiftF5:
+    case Key::ShiftF6:
+    case Key::ShiftF7:
+    case Key::ShiftF8:
+        code = Qt::Key_F5 + (static_cast<int>(key) - static_cast<int>(Key::ShiftF5));
+        modifiers = Qt::ShiftModifier;
+        break;
+    case Key::ShiftF10:
+        code = Qt::Key_F10;
+        modifiers = Qt::ShiftModifier;
+        break;
+    case Key::CtrlO:
+        code = Qt::Key_O;
+        modifiers = Qt::ControlModifier;
+        break;
+    case Key::CtrlS:
+        code = Qt::Key_S;
+        modifiers = Qt::ControlModifier;
+        break;
     }
     QPointer<QWidget> widget = w->widget;
     QKeyEvent press(QEvent::KeyPress, code, modifiers, text);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <new>
 
 namespace {
@@ -82,9 +83,43 @@ void ByteTextView::setText(std::string bytes)
     withdrawOffer();
     if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
         bytes.resize(nul);
-    m_text.assign(std::move(bytes));
     // As in every edit control, a new text cannot be undone, nor an edit before it.
     m_undo.clear();
+    m_text.assign(std::move(bytes));
+    m_edited = false;
+    showNewText();
+}
+
+void ByteTextView::replaceText(std::string bytes)
+{
+    withdrawOffer();
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
+        bytes.resize(nul);
+    // A text the user edited is kept whole, without a copy; one that was not
+    // edited is dropped and leaves a text kept before in place, so that an
+    // empty text shown on the way to the next does not lose it.
+    if (m_edited)
+        keepTextForUndo();
+    else if (!m_undo.keepsText())
+        m_undo.clear();
+    m_text.assign(std::move(bytes));
+    m_edited = false;
+    showNewText();
+}
+
+void ByteTextView::keepTextForUndo()
+{
+    try {
+        auto kept = std::make_unique<PieceTable>();
+        kept->swap(m_text);
+        m_undo.keepText(std::move(kept), true);
+    } catch (const std::bad_alloc&) {
+        m_undo.clear();
+    }
+}
+
+void ByteTextView::showNewText()
+{
     m_anchor = m_caret = 0;
     m_goalX = -1;
     m_index.reset(m_text, LineLayout(m_glyphs.widths(), wrapWidth()));
@@ -134,6 +169,13 @@ void ByteTextView::undo()
 {
     if (!canUndo())
         return;
+    if (m_undo.keepsText()) {
+        withdrawOffer();
+        m_edited = m_undo.swapText(m_text, m_edited);
+        showNewText();
+        emit textEdited();
+        return;
+    }
     // An undo that cannot get its memory leaves the text as it was.
     std::pair<std::size_t, std::size_t> restored;
     const std::size_t before = m_text.size();
@@ -149,6 +191,7 @@ void ByteTextView::undo()
     // What the undo put back is selected, the caret after it.
     m_anchor = restored.first;
     m_caret = restored.second;
+    m_edited = true;
     afterEdit();
 }
 
@@ -402,6 +445,7 @@ void ByteTextView::replaceSelection(std::string bytes, UndoBuffer::Edit edit)
     }
     m_index.replaced(start, removed, inserted);
     m_anchor = m_caret = start + inserted;
+    m_edited = true;
     afterEdit();
 }
 

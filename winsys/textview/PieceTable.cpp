@@ -1,5 +1,8 @@
 #include "textview/PieceTable.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr std::size_t kNodesPerBlock = 512;
@@ -43,6 +46,37 @@ void PieceTable::assign(std::string text) noexcept
     m_freeCount = kNodesPerBlock;
     m_pieces = 0;
     m_root = m_original.empty() ? nullptr : newNode(m_original.data(), m_original.size());
+}
+
+void PieceTable::swap(PieceTable& other) noexcept
+{
+    const char* const mine = m_original.data();
+    const std::size_t mineSize = m_original.size();
+    const char* const theirs = other.m_original.data();
+    const std::size_t theirSize = other.m_original.size();
+    m_original.swap(other.m_original);
+    m_added.swap(other.m_added);
+    std::swap(m_root, other.m_root);
+    std::swap(m_pieces, other.m_pieces);
+    m_nodeBlocks.swap(other.m_nodeBlocks);
+    std::swap(m_freeNodes, other.m_freeNodes);
+    std::swap(m_freeCount, other.m_freeCount);
+    std::swap(m_random, other.m_random);
+    // A short original text lives inside its string object, so its bytes
+    // changed place with the swap, and so must the pieces that show them.
+    if (m_original.data() != theirs)
+        rebase(m_root, theirs, theirSize, m_original.data());
+    if (other.m_original.data() != mine)
+        rebase(other.m_root, mine, mineSize, other.m_original.data());
+}
+
+void PieceTable::rebase(Node* node, const char* from, std::size_t size, const char* to) noexcept
+{
+    for (; node; node = node->right) {
+        rebase(node->left, from, size, to);
+        if (std::less_equal<>()(from, node->data) && std::less<>()(node->data, from + size))
+            node->data = to + (node->data - from);
+    }
 }
 
 char PieceTable::at(std::size_t offset) const

@@ -1,11 +1,29 @@
 #include "textview/UndoBuffer.h"
 
+#include <utility>
+
 void UndoBuffer::clear()
 {
     std::string().swap(m_removed);
     m_start = m_inserted = 0;
     m_edit = Edit::Other;
     m_valid = m_run = false;
+    m_kept.reset();
+    m_keptEdited = false;
+}
+
+void UndoBuffer::keepText(std::unique_ptr<PieceTable> text, bool edited) noexcept
+{
+    clear();
+    m_kept = std::move(text);
+    m_keptEdited = edited;
+}
+
+bool UndoBuffer::swapText(PieceTable& text, bool edited) noexcept
+{
+    text.swap(*m_kept);
+    std::swap(m_keptEdited, edited);
+    return edited;
 }
 
 UndoBuffer::Record UndoBuffer::prepare(const PieceTable& text, std::size_t start, std::size_t removed,
@@ -61,6 +79,7 @@ void UndoBuffer::commit(Record&& record) noexcept
         m_inserted = record.m_inserted;
         m_edit = record.m_edit;
         m_valid = true;
+        m_kept.reset();
     }
     m_run = record.m_edit != Edit::Other;
 }

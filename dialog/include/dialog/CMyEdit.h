@@ -16,7 +16,8 @@ class BackgroundJob;
 // converted text and the file's own text. A switch to the converted text is
 // converted on a thread of its own, so the dialog answers its events
 // meanwhile, and switches that come quicker than they convert are converted
-// only for the last of them.
+// only for the last of them. What the user typed is kept through a switch,
+// for an undo to bring back.
 class CMyEdit : public CEdit, public EditViewCore {
     DECLARE_DYNAMIC(CMyEdit)
 public:
@@ -34,6 +35,10 @@ public:
     void ShowOriginal();
     // Reads the file called name and shows its conversion, as a drop of it does.
     void OpenFile(const std::string& name);
+    // Writes the text shown, byte for byte, to the file called name, after
+    // the conversion asked for is shown; the file is replaced whole or not
+    // at all. The empty string, or why the file could not be saved.
+    std::string SaveFile(const std::string& name);
 
     // Whether a conversion that ShowConverted asked for is still to be shown.
     bool IsConverting() const;
@@ -54,6 +59,8 @@ private:
     void ShowConversion();
     // Hands the conversion asked for to the thread, unless one is running.
     void StartConversion();
+    // Runs the conversion asked for, or waits for the one running, and shows it.
+    void FinishConversion();
     // Drops the conversion asked for, and waits for and drops the one running,
     // so that the kept text may be used here.
     void Settle();

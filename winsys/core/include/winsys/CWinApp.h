@@ -12,6 +12,13 @@
 
 class CWnd;
 
+// String resources that the entry point prints without starting the window
+// system: the program's --version text, and the notes that --help gives
+// after the options (its keys, where its About box is). A program without
+// them prints its name for --version and the options alone for --help.
+constexpr UINT AFX_IDS_VERSION = 0xEF00;
+constexpr UINT AFX_IDS_COMMAND_LINE_NOTES = 0xEF01;
+
 // What the program's command line asks for: with an argument, to open the
 // file it names.
 class CCommandLineInfo {

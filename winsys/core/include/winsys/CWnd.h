@@ -110,6 +110,12 @@ public:
     // The default handling of the message being handled.
     LRESULT Default();
 
+    // Sees each key press (WM_KEYDOWN, WM_SYSKEYDOWN) before the window with
+    // the focus does, this window's first, then its parents' in turn; TRUE
+    // takes the key, so that the window with the focus never gets it. A
+    // dialog translates its accelerators here.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

@@ -93,5 +93,10 @@ protected:                                                          \
 #define ON_WM_QUERYDRAGICON() \
     { WM_QUERYDRAGICON, 0, 0, 0, WINSYS_THUNK(return reinterpret_cast<LRESULT>(self.OnQueryDragIcon());) },
 
+#define ON_WM_INITMENUPOPUP()                                                           \
+    { WM_INITMENUPOPUP, 0, 0, 0, WINSYS_THUNK(                                          \
+        self.OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(m.wParam)), LOWORD(m.lParam), HIWORD(m.lParam)); \
+        return 0;) },
+
 #define ON_WM_DROPFILES() \
     { WM_DROPFILES, 0, 0, 0, WINSYS_THUNK(self.OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); return 0;) },

@@ -21,11 +21,19 @@ constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
+// A key press; wParam is its virtual-key code (see Accelerators.h).
+constexpr UINT WM_KEYDOWN = 0x0100;
+// A press of a key with Alt held.
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_GETICON = 0x007F;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+// Sent before a popup menu opens, so that its owner may complete it:
+// wParam is the menu, the low word of lParam its position and the high word
+// TRUE for a system menu.
+constexpr UINT WM_INITMENUPOPUP = 0x0117;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_CUT = 0x0300;
 constexpr UINT WM_COPY = 0x0301;
@@ -78,6 +86,15 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 constexpr int IDC_STATIC = -1;
 constexpr UINT ID_HELP = 0xE146;
+
+// A message taken from the input before it is delivered (see
+// CWnd::PreTranslateMessage).
+struct MSG {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
 
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
 {

@@ -21,10 +21,11 @@ void processEvents();
 void click(HWND window);
 
 // SelectAll, Copy, Cut, Paste and Undo are the keys Ctrl+A, Ctrl+C, Ctrl+X,
-// Ctrl+V and Ctrl+Z.
+// Ctrl+V and Ctrl+Z; CtrlO and CtrlS are Ctrl+O and Ctrl+S.
 enum class Key {
     Enter, Escape, Space, AltSpace, Menu, Tab, ShiftTab, Up, Down, Left, Right, End, Backspace, Delete,
-    SelectAll, Copy, Cut, Paste, Undo
+    SelectAll, Copy, Cut, Paste, Undo,
+    F5, F6, F7, F8, F9, ShiftF5, ShiftF6, ShiftF7, ShiftF8, ShiftF10, CtrlO, CtrlS
 };
 // A key press and release on the window, which passes it to its parents
 // when it does not take it.

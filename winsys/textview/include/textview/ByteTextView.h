@@ -33,8 +33,14 @@ public:
 
     // Replaces the whole text, up to its first NUL, puts the caret at the
     // start and scrolls to the top. Emits nothing. The bytes are taken over
-    // as they are: a text moved in is not copied.
+    // as they are: a text moved in is not copied. The new text cannot be
+    // undone.
     void setText(std::string bytes);
+    // setText for a new view of a document: when the user has edited the
+    // text since the last new text, an undo brings the edited text back, and
+    // a second undo the new text again; neither is copied for that. A text
+    // that was not edited is not kept, and leaves one kept before for undo.
+    void replaceText(std::string bytes);
     // The whole text in one string: a copy, which a large text makes costly.
     std::string text() const { return m_text.copy(0, m_text.size()); }
     std::string textRange(std::size_t from, std::size_t to) const { return m_text.copy(from, to); }
@@ -62,7 +68,8 @@ public:
     void clear();
     // Selects the whole text, and offers it as the primary selection.
     void selectAll();
-    // Takes back the last edit, or after an undo makes it again.
+    // Takes back the last edit, or after an undo makes it again; or puts
+    // back the edited text that a new text replaced, or after that the new text.
     void undo();
     bool canUndo() const { return !m_readOnly && m_undo.canUndo(); }
     // Whether the clipboard holds some text to paste.
@@ -96,6 +103,9 @@ private:
     void moveCaretByLines(std::ptrdiff_t lines, bool extend);
     void replaceSelection(std::string bytes, UndoBuffer::Edit edit);
     void afterEdit();
+    void keepTextForUndo();
+    // Shows a text that replaced the whole of the one before, from its start.
+    void showNewText();
     // False when the selection could not be copied.
     bool copySelection() const;
     void offerSelection();
@@ -126,4 +136,6 @@ private:
     int m_goalX = -1;
     bool m_readOnly = false;
     bool m_selecting = false;
+    // Whether the user has edited the text since it was set.
+    bool m_edited = false;
 };

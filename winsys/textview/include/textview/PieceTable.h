@@ -35,6 +35,8 @@ public:
     // Replaces the whole text by text, taken over as it is, and gives back
     // the memory of the old one.
     void assign(std::string text) noexcept;
+    // Exchanges the whole texts of two tables, without moving their bytes.
+    void swap(PieceTable& other) noexcept;
 
     std::size_t size() const { return m_root ? m_root->total : 0; }
     bool empty() const { return size() == 0; }
@@ -92,6 +94,8 @@ private:
     static std::size_t totalOf(const Node* node) { return node ? node->total : 0; }
     static std::size_t depthOf(const Node* node);
     static void update(Node* node);
+    // Points the pieces that lay in the bytes [from, from + size) at to instead.
+    static void rebase(Node* node, const char* from, std::size_t size, const char* to) noexcept;
     Split split(Node* node, std::size_t offset) noexcept;
     static Node* merge(Node* left, Node* right) noexcept;
     void release(Node* node) noexcept;
