@@ -40,8 +40,7 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
 }
 
 // Inlined into the scanner's loop, so it is kept to what the joined output or
-// the table's row of a clean token needs, and a kept text's tokens of every
-// field: most words of a free text are no numbers and stay unreported.
+// the table's row of a clean token needs.
 [[gnu::always_inline]] inline bool Conversion::take(const ScannedToken& token)
 {
     ++m_tokens;
@@ -53,15 +52,33 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
         m_table->addRow(token.read.value);
         return true;
     }
-    if (m_keptEveryField) {
-        if (readCleanly(token)) {
-            m_kept->replace(token.offset, token.length, token.read.value);
-            return true;
-        }
-        if (!m_settings.invalidGiven && token.read.status != ReadStatus::Overflow)
-            return true;
-    }
     return takeSlowly(token);
+}
+
+// take for a kept text of which every token is taken, in a scanner loop of
+// its own: most words of a free text are no numbers and stay unreported.
+[[gnu::always_inline]] inline bool Conversion::takeKept(const ScannedToken& token)
+{
+    ++m_tokens;
+    if (readCleanly(token)) {
+        m_kept->replace(token.offset, token.length, token.read.value);
+        return true;
+    }
+    if (!m_settings.invalidGiven && token.read.status != ReadStatus::Overflow)
+        return true;
+    return takeSlowly(token);
+}
+
+// The scanner's loop for a kept text, out of the joined output's way, so
+// that each loop has its sink inlined.
+bool Conversion::scanKept(std::string_view chunk)
+{
+    return m_scanner.feed(chunk, [this](const ScannedToken& token) { return takeKept(token); });
+}
+
+bool Conversion::takeAny(const ScannedToken& token)
+{
+    return m_keptEveryField ? takeKept(token) : take(token);
 }
 
 bool Conversion::convert(ByteSource& source, std::string_view name, std::optional<std::uint64_t> size)
@@ -80,13 +97,13 @@ bool Conversion::convert(ByteSource& source, std::string_view name, std::optiona
     try {
         going = convertChunks(source);
     } catch (...) {
-        m_scanner.finish([this](const ScannedToken& token) { return take(token); });
+        m_scanner.finish([this](const ScannedToken& token) { return takeAny(token); });
         finishText();
         throw;
     }
     // After a stop the token kept back is dropped with the rest of the text.
     if (going)
-        going = m_scanner.finish([this](const ScannedToken& token) { return take(token); });
+        going = m_scanner.finish([this](const ScannedToken& token) { return takeAny(token); });
     else
         m_scanner.finish([](const ScannedToken&) { return true; });
     finishText();
@@ -113,7 +130,9 @@ bool Conversion::feedChunk(std::string_view chunk)
         m_table->startChunk(chunk);
     if (m_kept)
         m_kept->startChunk(chunk, m_scanner.consumed());
-    if (!m_scanner.feed(chunk, [this](const ScannedToken& token) { return take(token); }))
+    const bool going = m_keptEveryField ? scanKept(chunk)
+                                        : m_scanner.feed(chunk, [this](const ScannedToken& token) { return take(token); });
+    if (!going)
         return false;
     if (m_kept)
         m_kept->finishChunk(m_scanner.hasPending() ? m_scanner.pendingOffset() : m_scanner.consumed());
@@ -150,7 +169,7 @@ void Conversion::startPart(std::string_view name, const PartStart& start)
 bool Conversion::finishPart(bool going)
 {
     if (going)
-        going = m_scanner.finish([this](const ScannedToken& token) { return take(token); });
+        going = m_scanner.finish([this](const ScannedToken& token) { return takeAny(token); });
     else
         m_scanner.finish([](const ScannedToken&) { return true; });
     finishText();

@@ -68,6 +68,9 @@ private:
     bool feedChunk(std::string_view chunk);
     bool readCleanly(const ScannedToken& token) const;
     bool take(const ScannedToken& token);
+    bool takeKept(const ScannedToken& token);
+    bool takeAny(const ScannedToken& token);
+    [[gnu::noinline]] bool scanKept(std::string_view chunk);
     [[gnu::noinline]] bool takeSlowly(const ScannedToken& token);
     bool takesField(const ScannedToken& token);
     bool keepOrReplace(const ScannedToken& token);
