@@ -6,8 +6,11 @@
 # second picture; then chooses Select All from the edit view's context menu
 # and reads the text back as the primary selection, pastes another window's
 # primary selection with a middle click and takes the paste back with
-# Ctrl+Z. Enter then ends the program, which must exit with status 0. At
-# scale 1 a second run opens a file named on the command line.
+# Ctrl+Z; switches bases and the view by keys alone, opens a file through
+# the file chooser, and saves, once into a folder that is gone and once for
+# real, with pictures of the submenu, the chooser and the error box. Enter
+# then ends the program, which must exit with status 0. At scale 1 a second
+# run opens a file named on the command line.
 #
 #   run_e2e.sh DEMO DRAG_SOURCE SCREEN_CHECK OUT_DIR SCALE
 set -euo pipefail
@@ -126,6 +129,50 @@ if [ "$scale" = 1 ]; then
   xdotool key ctrl+z
   poll 10 copied_text_is "$expected" || fail "after Ctrl+Z the edit view holds \"$text\", not \"$expected\""
   echo "Ctrl+Z took the paste back"
+
+  # The bases and the view by keys alone: F7 converts to octal, F9 shows the
+  # file's text and back, and the context-menu key opens the edit view's
+  # menu, whose To submenu (o) takes Dec (d) by its access key.
+  xdotool key F7
+  poll 10 copied_text_is "037207417654; 037207417655" || fail "after F7 the edit view holds \"$text\""
+  xdotool key F9
+  poll 10 copied_text_is "FA1E1FAC, FA1E1FAD" || fail "after F9 the edit view holds \"$text\""
+  xdotool key F9 Menu
+  poll 10 menu_is_open || fail "the context-menu key opened no menu"
+  xdotool key o
+  sleep 0.5
+  "$screen_check" "$out/Corvane_demo-context-submenu.png"
+  xdotool key d
+  poll 10 copied_text_is "$expected" || fail "after the menu's To, Dec the edit view holds \"$text\""
+  echo "keys alone switched to octal, to the original and back, and to decimal through the menu"
+
+  # Ctrl+O opens the file chooser; a typed name and Enter open the file.
+  printf 'FF' >"$work/open.txt"
+  xdotool key ctrl+o
+  poll 10 menu_is_open || fail "Ctrl+O opened no file chooser"
+  sleep 1
+  "$screen_check" "$out/Corvane_demo-file-chooser.png"
+  xdotool type --delay 20 "$work/open.txt"
+  xdotool key Return
+  poll 10 copied_text_is "255" || fail "the opened file shows \"$text\", not \"255\""
+  echo "Ctrl+O opened a file: $text"
+
+  # Saving into a folder that does not exist says why in a message box.
+  xdotool key ctrl+s
+  poll 10 menu_is_open || fail "Ctrl+S opened no file chooser"
+  xdotool type --delay 20 "$work/gone/saved.txt"
+  xdotool key Return
+  sleep 1
+  poll 10 menu_is_open || fail "the failed save showed no message box"
+  "$screen_check" "$out/Corvane_demo-save-error.png"
+  xdotool key Return
+  xdotool key ctrl+s
+  poll 10 menu_is_open || fail "Ctrl+S opened no file chooser"
+  xdotool type --delay 20 "$work/saved.txt"
+  xdotool key Return
+  poll 10 test -s "$work/saved.txt" || fail "Ctrl+S saved nothing"
+  [ "$(cat "$work/saved.txt")" = 255 ] || fail "Ctrl+S saved \"$(cat "$work/saved.txt")\""
+  echo "Ctrl+S saved the text shown"
 fi
 
 xdotool key Return
