@@ -1,16 +1,24 @@
-// The pieces of the file read: a range read in parts at once, and the
-// growth of the text past a size hint that is too small.
+// The pieces of the file read: a range read in parts at once, also where
+// their threads cannot be made, and the growth of the text past a size hint
+// that is too small.
 
 #include "DescriptorText.h"
 #include "FileRange.h"
+#include "FileText.h"
 #include "TempDir.h"
+#include "ThreadCreationLimit.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr std::size_t kMegabyte = std::size_t { 1 } << 20;
 
 // Bytes that differ from place to place, so that a part read to the wrong
 // place or twice shows.
@@ -48,7 +56,6 @@ struct RangeCase {
 // order, up to the end of the file wherever in the parts it comes.
 TEST(FileReadTest, RangeInPartsGivesTheBytesInOrder)
 {
-    constexpr std::size_t kMegabyte = std::size_t { 1 } << 20;
     const TempDir dir;
     const std::string bytes = mixedBytes(70 * kMegabyte + 3);
     const OpenFile file(dir.write("mixed", bytes));
@@ -67,6 +74,29 @@ TEST(FileReadTest, RangeInPartsGivesTheBytesInOrder)
         const std::string expected = bytes.substr(c.offset, c.size);
         ASSERT_EQ(got, expected.size());
         EXPECT_TRUE(read.compare(0, got, expected) == 0);
+    }
+}
+
+// A file large enough for four parts is read whole when none of the
+// threads for its parts after the first can be made, or only some: the
+// caller reads the parts that got none.
+TEST(FileReadTest, FileIsReadWholeWhenItsThreadsCannotBeMade)
+{
+    const std::size_t parts = std::min(4u, std::thread::hardware_concurrency());
+    if (parts < 2)
+        GTEST_SKIP() << "a single processor reads a file in one part";
+    const TempDir dir;
+    const std::string bytes = mixedBytes(70 * kMegabyte + 3);
+    const std::string name = dir.write("mixed", bytes);
+    for (std::size_t threads = 0; threads + 1 < parts; ++threads) {
+        SCOPED_TRACE(threads);
+        std::string text;
+        {
+            const ThreadCreationLimit limit(threads);
+            text = ReadFileText(name);
+            ASSERT_GT(limit.refused(), 0u);
+        }
+        EXPECT_TRUE(text == bytes);
     }
 }
 
