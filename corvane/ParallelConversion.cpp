@@ -17,6 +17,14 @@ constexpr std::size_t minPartSize = 4u << 10;
 constexpr std::size_t maxPartSize = 256u << 10;
 // Parts in the ring for each worker: one converted, one waiting for the writer, one read ahead.
 constexpr std::size_t partsPerWorker = 3;
+// Of a comma-separated row beside its forms: the line and the column, each of
+// up to 20 digits with its comma; the quotes around the file's name; a source
+// of one byte, quoted, with the mark of a cut and its comma; and the longest
+// status with its comma and line end, each at most.
+constexpr std::size_t csvLineAndColumnBytes = 2 * 21;
+constexpr std::size_t csvNameQuotes = 2;
+constexpr std::size_t csvShortSourceBytes = 8;
+constexpr std::size_t csvLongestStatusBytes = 41;
 // A part's room for output, and for reports, when parts are as small as a
 // test asks for: small enough that outputs go in pieces.
 constexpr std::size_t roomPerGivenByte = 16;
@@ -62,7 +70,7 @@ std::size_t ParallelConversion::partSizeFor(const Settings& settings)
             std::size_t name = std::string_view("<stdin>").size();
             for (const Input& input : settings.inputs)
                 name = std::max(name, input.content.size());
-            perTwoBytes += 2 * name + 2 + 2 * 21 + 8 + 41;
+            perTwoBytes += 2 * name + csvNameQuotes + csvLineAndColumnBytes + csvShortSourceBytes + csvLongestStatusBytes;
         }
     }
     return std::clamp(2 * partOutputBytes / perTwoBytes, minPartSize, maxPartSize);

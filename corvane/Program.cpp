@@ -10,8 +10,6 @@
 #include "ThreadChoice.h"
 #include "Version.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -35,39 +33,48 @@ std::unique_ptr<ParallelConversion> startThreads(const Settings& settings, const
     return nullptr;
 }
 
+// Converts the inputs one after the other on this thread. Returns whether any could not be read.
+bool convertInTurn(const Settings& settings, const ProgramStreams& streams, Conversion& conversion,
+                   Diagnostics& diagnostics)
+{
+    bool unreadable = false;
+    const std::vector<Input> stdinOnly = { { Input::Kind::File, "-" } };
+    for (const Input& input : settings.inputs.empty() ? stdinOnly : settings.inputs) {
+        const std::string name = inputName(input);
+        try {
+            InputSource opened(input, streams.input);
+            conversion.convert(opened.source(), name, opened.size());
+        } catch (const ReadError& e) {
+            unreadable = true;
+            diagnostics.reportFile(name, e.code().message());
+        }
+        if (diagnostics.stopped())
+            break;
+    }
+    return unreadable;
+}
+
 int convertAll(const Settings& settings, const ProgramStreams& streams, ByteSink& error)
 {
     Progress progress(error, streams.errorIsTerminal && !streams.outputIsTerminal);
     Diagnostics diagnostics(settings.invalid, error, progress);
     bool unreadable = false;
-    std::uint64_t tokens = 0;
+    // Either conversion ends the same way: the progress line goes, the output is finished, the tokens are counted.
+    const auto end = [&](auto& conversion) {
+        progress.clear();
+        conversion.finish();
+        diagnostics.summarize(conversion.tokens());
+    };
     const std::unique_ptr<ParallelConversion> threads =
         convertsOnThreads(settings, streams.input) ? startThreads(settings, streams, diagnostics, progress) : nullptr;
     if (threads) {
         unreadable = threads->run();
-        progress.clear();
-        threads->finish();
-        tokens = threads->tokens();
+        end(*threads);
     } else {
         Conversion conversion(settings, streams.output, diagnostics, progress);
-        const std::vector<Input> stdinOnly = { { Input::Kind::File, "-" } };
-        for (const Input& input : settings.inputs.empty() ? stdinOnly : settings.inputs) {
-            const std::string name = inputName(input);
-            try {
-                InputSource opened(input, streams.input);
-                conversion.convert(opened.source(), name, opened.size());
-            } catch (const ReadError& e) {
-                unreadable = true;
-                diagnostics.reportFile(name, e.code().message());
-            }
-            if (diagnostics.stopped())
-                break;
-        }
-        progress.clear();
-        conversion.finish();
-        tokens = conversion.tokens();
+        unreadable = convertInTurn(settings, streams, conversion, diagnostics);
+        end(conversion);
     }
-    diagnostics.summarize(tokens);
     if (unreadable)
         return exitTrouble;
     return diagnostics.failed() ? exitFailed : 0;

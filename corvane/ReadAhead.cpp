@@ -10,15 +10,13 @@ ReadAhead::ReadAhead(const Settings& settings, ByteSource& standardInput, bool c
                      std::shared_ptr<PartRing> ring)
     : m_inputs(settings.inputs)
     , m_standardInput(standardInput)
+    , m_delimiters(settings.delimiters, NulInSet::IsADelimiter)
     , m_countLines(countLines)
     , m_partSize(partSize)
     , m_ring(std::move(ring))
 {
     if (m_inputs.empty())
         m_inputs.push_back({ Input::Kind::File, "-" });
-    // NUL is a delimiter like any other byte when the set holds it.
-    for (const char c : settings.delimiters)
-        m_delimiter[static_cast<unsigned char>(c)] = true;
 }
 
 void ReadAhead::run()
@@ -68,48 +66,62 @@ bool ReadAhead::readParts(std::size_t input, ByteSource& source)
         const Filled filled = fill(source, *part, carried, error);
         if (filled.end && filled.size == 0)
             break;
-        char* const data = part->buffer.get();
-        // The part ends after its last delimiter, or with the input; without either it is a piece.
-        std::size_t cut = filled.size;
-        if (!filled.end) {
-            cut = filled.delimited ? filled.size : 0;
-            while (cut > 0 && !m_delimiter[static_cast<unsigned char>(data[cut - 1])])
-                --cut;
-        }
         part->clearResults();
         part->input = input;
-        part->tail = {};
-        part->atEnd = false;
-        if (cut == 0) {
-            part->kind = Part::Kind::Piece;
-            part->text = std::string_view(data, filled.size);
-            part->start = startAt(offset);
-            count(data, filled.size, offset);
-            inToken = true;
-            cut = filled.size;
-        } else {
-            std::size_t tailSize = 0;
-            if (inToken) {
-                while (tailSize < cut && !m_delimiter[static_cast<unsigned char>(data[tailSize])])
-                    ++tailSize;
-                count(data, tailSize, offset);
-            }
-            part->kind = Part::Kind::Text;
-            part->tail = std::string_view(data, tailSize);
-            part->text = std::string_view(data + tailSize, cut - tailSize);
-            part->start = startAt(offset + tailSize);
-            part->atEnd = filled.end;
-            count(data + tailSize, cut - tailSize, offset + tailSize);
-            inToken = false;
-        }
+        const std::size_t cut = describe(*part, filled, offset, inToken);
         offset += cut;
         part->done = offset;
-        carried = std::string_view(data + cut, filled.size - cut);
+        carried = std::string_view(part->buffer.get() + cut, filled.size - cut);
         m_ring->publish(part->kind == Part::Kind::Text && !part->text.empty());
         if (filled.end)
             break;
     }
     return publishEnd(input, error, nullptr);
+}
+
+// Where the filled buffer ends as a part: after its last delimiter, or with
+// the input; 0 when it has neither, and is a piece of a longer token.
+std::size_t ReadAhead::cutOf(const Filled& filled, const char* data) const
+{
+    if (filled.end)
+        return filled.size;
+    std::size_t cut = filled.delimited ? filled.size : 0;
+    while (cut > 0 && !m_delimiters.isDelimiter(data[cut - 1]))
+        --cut;
+    return cut;
+}
+
+// Makes the filled buffer a piece of a long token, or a text of whole tokens
+// after the tail of the token that pieces before began, and counts its lines.
+// Returns the bytes of the buffer the part takes; the rest is carried on.
+std::size_t ReadAhead::describe(Part& part, const Filled& filled, std::uint64_t offset, bool& inToken)
+{
+    const char* const data = part.buffer.get();
+    const std::size_t cut = cutOf(filled, data);
+    part.tail = {};
+    part.atEnd = false;
+    if (cut == 0) {
+        part.kind = Part::Kind::Piece;
+        part.text = std::string_view(data, filled.size);
+        part.start = startAt(offset);
+        count(data, filled.size, offset);
+        inToken = true;
+        return filled.size;
+    }
+    std::size_t tailSize = 0;
+    if (inToken) {
+        while (tailSize < cut && !m_delimiters.isDelimiter(data[tailSize]))
+            ++tailSize;
+        count(data, tailSize, offset);
+    }
+    part.kind = Part::Kind::Text;
+    part.tail = std::string_view(data, tailSize);
+    part.text = std::string_view(data + tailSize, cut - tailSize);
+    part.start = startAt(offset + tailSize);
+    part.atEnd = filled.end;
+    count(data + tailSize, cut - tailSize, offset + tailSize);
+    inToken = false;
+    return cut;
 }
 
 // Fills the part's buffer: the carried bytes, then what the source gives
@@ -137,7 +149,7 @@ ReadAhead::Filled ReadAhead::fill(ByteSource& source, Part& part, std::string_vi
         const char* const fresh = data + filled.size;
         filled.size += n;
         filled.delimited = std::any_of(fresh, static_cast<const char*>(data + filled.size),
-                                       [this](char c) { return m_delimiter[static_cast<unsigned char>(c)]; });
+                                       [this](char c) { return m_delimiters.isDelimiter(c); });
     }
     return filled;
 }

@@ -4,7 +4,8 @@
 #include "PartRing.h"
 #include "Settings.h"
 
-#include <array>
+#include <engine/DelimiterMask.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,8 @@ private:
     bool readInput(std::size_t input);
     bool readParts(std::size_t input, ByteSource& source);
     Filled fill(ByteSource& source, Part& part, std::string_view carried, int& error);
+    std::size_t cutOf(const Filled& filled, const char* data) const;
+    std::size_t describe(Part& part, const Filled& filled, std::uint64_t offset, bool& inToken);
     std::size_t readInto(ByteSource& source, Part& part, std::size_t from, int& error);
     void count(const char* data, std::size_t size, std::uint64_t offset);
     PartStart startAt(std::uint64_t offset) const { return { offset, m_lines.line, m_lines.lineStart }; }
@@ -49,7 +52,7 @@ private:
 
     std::vector<Input> m_inputs;
     ByteSource& m_standardInput;
-    std::array<bool, 256> m_delimiter {};
+    DelimiterMask m_delimiters;
     bool m_countLines;
     std::size_t m_partSize;
     std::shared_ptr<PartRing> m_ring;
