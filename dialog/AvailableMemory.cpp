@@ -13,9 +13,9 @@ constexpr std::uint64_t kUnknown = std::numeric_limits<std::uint64_t>::max();
 
 // MemAvailable of /proc/meminfo: free memory plus the caches the system can
 // give back, without swapping.
-std::uint64_t systemAvailable()
+std::uint64_t systemAvailable(const char* meminfo)
 {
-    std::FILE* file = std::fopen("/proc/meminfo", "re");
+    std::FILE* file = std::fopen(meminfo, "re");
     if (!file)
         return kUnknown;
     std::uint64_t available = kUnknown;
@@ -32,12 +32,12 @@ std::uint64_t systemAvailable()
 }
 
 // What the address-space limit leaves beyond the address space in use.
-std::uint64_t addressSpaceLeft()
+std::uint64_t addressSpaceLeft(const char* statm)
 {
     struct rlimit limit { };
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return kUnknown;
-    std::FILE* file = std::fopen("/proc/self/statm", "re");
+    std::FILE* file = std::fopen(statm, "re");
     if (!file)
         return kUnknown;
     unsigned long long pages = 0;
@@ -53,5 +53,10 @@ std::uint64_t addressSpaceLeft()
 
 std::uint64_t availableMemory()
 {
-    return std::min(systemAvailable(), addressSpaceLeft());
+    return availableMemory("/proc/meminfo", "/proc/self/statm");
+}
+
+std::uint64_t availableMemory(const char* meminfo, const char* statm)
+{
+    return std::min(systemAvailable(meminfo), addressSpaceLeft(statm));
 }
