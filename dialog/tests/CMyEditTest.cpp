@@ -3,6 +3,8 @@
 #include "UnreadableFiles.h"
 
 #include <winsys/TestInput.h>
+#include <winsys/WindowApi.h>
+#include <winsys/WindowSystemState.h>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,32 @@ TEST_F(CMyEditTest, OnlyTheFirstOfSeveralFilesIsRead)
 {
     drop({ m_dir.write("first.txt", "10"), m_dir.write("second.txt", "20") });
     EXPECT_EQ(shown(), "16");
+}
+
+struct CaptureCase {
+    const char* label;
+    bool viewHolds;
+};
+
+// A drop ends the mouse capture that the edit view holds, but leaves the
+// one another window holds to that window.
+TEST_F(CMyEditTest, DropEndsOnlyTheViewsOwnMouseCapture)
+{
+    const HWND view = m_host.m_edit.GetSafeHwnd();
+    const HWND other = m_host.GetSafeHwnd();
+    const CaptureCase cases[] = {
+        { "held by the edit view", true },
+        { "held by another window", false },
+    };
+    for (const CaptureCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        winsys::test::captureMouse(c.viewHolds ? view : other);
+        ASSERT_EQ(::GetCapture(), c.viewHolds ? view : other);
+        drop({ m_dir.write("values.txt", "FF") });
+        EXPECT_EQ(shown(), "255");
+        EXPECT_EQ(::GetCapture(), c.viewHolds ? nullptr : other);
+        ::ReleaseCapture();
+    }
 }
 
 class CMyEditUnreadableTest : public CMyEditTest, public testing::WithParamInterface<UnreadableCase> { };

@@ -24,4 +24,12 @@ std::string desktopFileName()
     return QGuiApplication::desktopFileName().toStdString();
 }
 
+// The offscreen platform says it cannot grab the mouse, yet Qt keeps its
+// record of the grab, which is what GetCapture reads.
+void captureMouse(HWND window)
+{
+    if (const Window* w = findWindow(window))
+        w->widget->grabMouse();
+}
+
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the window system knows of the program's windows that the layer's
-// own calls do not tell, for tests that check it.
+// own calls do not tell, for tests that check it, and the mouse capture,
+// which the layer's calls only end, for tests that need it held.
 
 #include <winsys/WinTypes.h>
 
@@ -17,5 +18,9 @@ bool isApplicationModal(HWND window);
 // The desktop entry that the program's windows belong to, as the window
 // system was told (see CWinApp::SetDesktopFileName).
 std::string desktopFileName();
+
+// Gives the window the mouse capture, as a button held down on it would,
+// until it is released (ReleaseCapture) or another window takes it.
+void captureMouse(HWND window);
 
 }
