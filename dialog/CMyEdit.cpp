@@ -8,6 +8,7 @@
 #include <winsys/WindowApi.h>
 
 #include <climits>
+#include <new>
 
 namespace {
 // Posted to the control itself: the time to begin the conversion asked for,
@@ -75,8 +76,14 @@ void CMyEdit::ShowOriginal()
     Settle();
     SetText({}, TRUE);
     // The control gets a copy up to the first NUL, since the kept text stays
-    // for the next conversion.
-    SetText(std::string(OriginalText().c_str()), TRUE);
+    // for the next conversion; a copy that does not fit leaves it empty.
+    std::string copy;
+    try {
+        copy = OriginalText().c_str();
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    SetText(std::move(copy), TRUE);
 }
 
 // Only the control needs the conversion, so it takes the string itself.
