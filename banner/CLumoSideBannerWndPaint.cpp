@@ -4,6 +4,7 @@
 #include <winsys/CBrush.h>
 #include <winsys/CPaintDC.h>
 #include <winsys/CPen.h>
+#include <winsys/CSavedDC.h>
 
 #include <utility>
 
@@ -34,13 +35,13 @@ void CLumoSideBannerWnd::OnPaint()
     buffer.CreateCompatibleDC(&dc);
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(&dc, rect.Width(), rect.Height());
-    CBitmap* previous = buffer.SelectObject(&bitmap);
-
-    DrawBackground(&buffer, rect);
-    DrawBannerText(&buffer, rect);
-    dc.BitBlt(0, 0, rect.Width(), rect.Height(), &buffer, 0, 0, SRCCOPY);
-
-    buffer.SelectObject(previous);
+    {
+        const CSavedDC saved(buffer);
+        buffer.SelectObject(&bitmap);
+        DrawBackground(&buffer, rect);
+        DrawBannerText(&buffer, rect);
+        dc.BitBlt(0, 0, rect.Width(), rect.Height(), &buffer, 0, 0, SRCCOPY);
+    }
     bitmap.DeleteObject();
     buffer.DeleteDC();
 }
@@ -102,12 +103,11 @@ void CLumoSideBannerWnd::FillBackgroundPattern(CDC* dc, const CRect& rect)
         dc->FillSolidRect(&rect, m_fillColor1);
         return;
     }
-    CBrush* previousBrush = dc->SelectObject(&brush);
-    auto* previousPen = static_cast<CPen*>(dc->SelectStockObject(NULL_PEN));
+    const CSavedDC saved(*dc);
+    dc->SelectObject(&brush);
+    dc->SelectStockObject(NULL_PEN);
     // With no outline a rectangle leaves out its last row and column, hence one pixel more on every side.
     dc->Rectangle(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1);
-    dc->SelectObject(previousPen);
-    dc->SelectObject(previousBrush);
 }
 
 void CLumoSideBannerWnd::FillGradient(CDC* dc, COLORREF colorA, COLORREF colorB, CRect rect, bool horizontal,
@@ -157,8 +157,8 @@ void CLumoSideBannerWnd::DrawEdgeLine(CDC* dc, CRect rect)
         return;
     }
     CPen pen(PS_SOLID, 0, m_edgeColor);
-    CPen* previous = dc->SelectObject(&pen);
+    const CSavedDC saved(*dc);
+    dc->SelectObject(&pen);
     dc->MoveTo(from);
     dc->LineTo(to);
-    dc->SelectObject(previous);
 }

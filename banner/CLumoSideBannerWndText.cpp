@@ -1,5 +1,8 @@
 #include <banner/CLumoSideBannerWnd.h>
 
+#include <winsys/CFont.h>
+#include <winsys/CSavedDC.h>
+
 namespace {
 
 // Text turns with the strip: upward on the left edge, downward on the right.
@@ -89,27 +92,22 @@ void CLumoSideBannerWnd::DrawBannerText(CDC* dc, CRect rect)
         caption = { title.x + captionOffset.x, title.y - titleHeight + captionOffset.y };
     }
 
-    const int previousMode = dc->SetBkMode(TRANSPARENT);
-    const COLORREF previousColor = dc->SetTextColor(m_titleColor);
-    {
-        CFont font;
-        font.CreateFontIndirect(&m_titleFont);
-        CFont* previous = dc->SelectObject(&font);
-        dc->TextOut(title.x, title.y, m_title, m_title.GetLength());
-        dc->SelectObject(previous);
-    }
+    CFont titleFont;
+    titleFont.CreateFontIndirect(&m_titleFont);
+    CFont captionFont;
+    captionFont.CreateFontIndirect(&m_captionFont);
+    // After the fonts, so that it puts the surface's own back before they go.
+    const CSavedDC saved(*dc);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(m_titleColor);
+    dc->SelectObject(&titleFont);
+    dc->TextOut(title.x, title.y, m_title, m_title.GetLength());
 
     dc->SetTextColor(m_captionColor);
-    CFont font;
-    font.CreateFontIndirect(&m_captionFont);
-    CFont* previous = dc->SelectObject(&font);
+    dc->SelectObject(&captionFont);
     int widths[256] = {};
     dc->GetCharWidth(0, 255, widths);
     DrawCaption(dc, m_caption, m_caption.GetLength(), m_edge, m_captionFont.lfHeight, rect, caption, widths);
-    dc->SelectObject(previous);
-    font.DeleteObject();
-    dc->SetBkMode(previousMode);
-    dc->SetTextColor(previousColor);
 }
 
 void CLumoSideBannerWnd::DrawBannerIcon(CDC* dc, CRect& rect)

@@ -203,6 +203,18 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     });
 }
 
+int CDC::SaveDC()
+{
+    DeviceContext* surface = DeviceContext::find(m_hDC);
+    return surface ? surface->save() : 0;
+}
+
+BOOL CDC::RestoreDC(int savedDC)
+{
+    DeviceContext* surface = DeviceContext::find(m_hDC);
+    return surface && surface->restore(savedDC) ? TRUE : FALSE;
+}
+
 int CDC::SetBkMode(int mode)
 {
     DeviceContext* surface = DeviceContext::find(m_hDC);

@@ -41,6 +41,7 @@ DeviceContext::DeviceContext(int logPixelsValue, qreal pixelRatioValue)
 DeviceContext::~DeviceContext()
 {
     liveSurfaces().remove(m_handle);
+    dropSaved(0);
     for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
                                    static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
         --object->selections;
@@ -72,6 +73,47 @@ void DeviceContext::bindPainter(QPainter& painter, const QRect& clipBox)
 {
     m_painter = &painter;
     m_clip = clipBox;
+}
+
+int DeviceContext::save()
+{
+    m_saved.push_back({ m_pen, m_brush, m_font, m_bitmap, bkMode, bkColor, textColor, position });
+    for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
+                                   static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
+        ++object->selections;
+    return static_cast<int>(m_saved.size());
+}
+
+bool DeviceContext::restore(int level)
+{
+    const int depth = static_cast<int>(m_saved.size());
+    const int index = level < 0 ? depth + level : level - 1;
+    if (level == 0 || index < 0 || index >= depth)
+        return false;
+    const SavedState state = m_saved[static_cast<std::size_t>(index)];
+    select(state.pen);
+    select(state.brush);
+    select(state.font);
+    if (state.bitmap != m_bitmap && !m_painter)
+        select(state.bitmap);
+    bkMode = state.bkMode;
+    bkColor = state.bkColor;
+    textColor = state.textColor;
+    position = state.position;
+    dropSaved(static_cast<std::size_t>(index));
+    return true;
+}
+
+// Drops the saved states from depth on, and their hold on their objects.
+void DeviceContext::dropSaved(std::size_t depth)
+{
+    while (m_saved.size() > depth) {
+        const SavedState& state = m_saved.back();
+        for (GdiObjectData* object : { static_cast<GdiObjectData*>(state.pen), static_cast<GdiObjectData*>(state.brush),
+                                       static_cast<GdiObjectData*>(state.font), static_cast<GdiObjectData*>(state.bitmap) })
+            --object->selections;
+        m_saved.pop_back();
+    }
 }
 
 GdiObjectData* DeviceContext::select(GdiObjectData* object)

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 namespace winsys {
 
@@ -40,6 +41,13 @@ public:
     // Selects a pen, brush, font or bitmap and returns the object of the same
     // kind that it replaces, or null when the object cannot be selected here.
     GdiObjectData* select(GdiObjectData* object);
+    // Keeps the selected objects, colours, mode and position on a stack and
+    // returns the new depth; restore(level) puts back the state saved at that
+    // depth (a negative level counts back from the last) and drops those
+    // after it. The saved objects count as selected until they are dropped.
+    int save();
+    bool restore(int level);
+
     const PenData& pen() const { return *m_pen; }
     const BrushData& brush() const { return *m_brush; }
     const FontData& font() const { return *m_font; }
@@ -76,6 +84,20 @@ public:
     QPoint position;
 
 private:
+    struct SavedState {
+        PenData* pen;
+        BrushData* brush;
+        FontData* font;
+        BitmapData* bitmap;
+        int bkMode;
+        COLORREF bkColor;
+        COLORREF textColor;
+        QPoint position;
+    };
+
+    void dropSaved(std::size_t depth);
+
+    std::vector<SavedState> m_saved;
     PenData* m_pen;
     BrushData* m_brush;
     FontData* m_font;

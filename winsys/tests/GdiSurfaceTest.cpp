@@ -9,6 +9,7 @@
 #include <winsys/CFont.h>
 #include <winsys/CImageDC.h>
 #include <winsys/CPen.h>
+#include <winsys/CSavedDC.h>
 #include <winsys/PngFile.h>
 
 #include <QImage>
@@ -56,6 +57,58 @@ TEST(SelectObjectTest, SelectedObjectsResistDeletion)
     dc.SelectObject(previous);
     EXPECT_TRUE(brush.DeleteObject());
     EXPECT_EQ(brush.m_hObject, nullptr);
+}
+
+// A saved state comes back whole: the objects selected, the colours, the
+// mode; a level restores that one and forgets the later ones, -1 the last.
+TEST(SaveDCTest, RestoresTheStateOfALevelAndForgetsTheLaterOnes)
+{
+    CImageDC dc(4, 4);
+    CPen pen(PS_SOLID, 0, kRed);
+    CBrush brush(kGreen);
+    const int first = dc.SaveDC();
+    EXPECT_EQ(first, 1);
+    dc.SelectObject(&pen);
+    dc.SetTextColor(kRed);
+    dc.SetBkMode(TRANSPARENT);
+    const int second = dc.SaveDC();
+    EXPECT_EQ(second, 2);
+    dc.SelectObject(&brush);
+    dc.SetTextColor(kGreen);
+    EXPECT_TRUE(dc.RestoreDC(-1));
+    EXPECT_EQ(dc.SetTextColor(kWhite), kRed);
+    EXPECT_EQ(dc.SelectObject(&brush)->m_hObject, GetStockObject(WHITE_BRUSH));
+    EXPECT_TRUE(dc.RestoreDC(first));
+    EXPECT_EQ(dc.SetTextColor(kWhite), RGB(0, 0, 0));
+    EXPECT_EQ(dc.SetBkMode(OPAQUE), OPAQUE);
+    EXPECT_EQ(dc.SelectObject(&pen)->m_hObject, GetStockObject(BLACK_PEN));
+    EXPECT_EQ(dc.SelectObject(&brush)->m_hObject, GetStockObject(WHITE_BRUSH));
+    // Both levels are gone now.
+    EXPECT_FALSE(dc.RestoreDC(second));
+    EXPECT_FALSE(dc.RestoreDC(-1));
+    EXPECT_FALSE(dc.RestoreDC(0));
+    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectStockObject(WHITE_BRUSH);
+}
+
+// The scoped guard puts the surface's own objects back, so the objects of
+// its scope can be deleted when they go.
+TEST(SaveDCTest, TheGuardPutsTheSurfacesObjectsBackAtTheScopesEnd)
+{
+    CImageDC dc(4, 4);
+    CPen pen(PS_SOLID, 0, kRed);
+    CFont font;
+    font.CreatePointFont(85, "Tahoma");
+    {
+        const CSavedDC saved(dc);
+        dc.SelectObject(&pen);
+        dc.SelectObject(&font);
+        dc.SetBkColor(kGreen);
+        EXPECT_FALSE(DeleteObject(pen.m_hObject));
+    }
+    EXPECT_EQ(dc.GetBkColor(), kWhite);
+    EXPECT_TRUE(pen.DeleteObject());
+    EXPECT_TRUE(font.DeleteObject());
 }
 
 TEST(SelectObjectTest, BitmapGoesIntoOneMemorySurfaceAtATime)

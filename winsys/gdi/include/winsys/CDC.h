@@ -61,6 +61,13 @@ public:
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Rectangle(LPCRECT rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
 
+    // Saves the selected objects, the colours, the background mode and the
+    // current position, and returns the saved state's level (0 on failure);
+    // RestoreDC puts back the state of that level, or with -1 the last one,
+    // and forgets those saved after it. CSavedDC does both in a scope.
+    int SaveDC();
+    BOOL RestoreDC(int savedDC);
+
     int SetBkMode(int mode);
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const;
