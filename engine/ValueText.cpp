@@ -20,6 +20,20 @@ using namespace forms;
 static_assert(spareBytesOf<std::uint32_t> == wideBytes<std::uint32_t>);
 static_assert(spareBytesOf<std::uint64_t> == wideBytes<std::uint64_t>);
 
+// Calls f with the form of the kind's digits for a word of Value, so that one
+// call serves the four kinds.
+template <typename Value, typename F>
+decltype(auto) withForm(RadixKind kind, F&& f)
+{
+    switch (normalizedKind(kind)) {
+    case Hex: return f(HexForm<Value> {});
+    case Oct: return f(OctForm<Value> {});
+    case Bin: return f(BinForm<Value> {});
+    case Dec: break;
+    }
+    return f(DecForm<Value> {});
+}
+
 // Writes value's form so that it ends at end, wide when there is room for
 // that after out, and returns where it starts.
 template <typename Form, typename Value>
@@ -135,25 +149,13 @@ void writeJoinedIn(char* out, char* end, const std::vector<Value>& values, std::
 template <typename Value>
 std::size_t length(Value value, RadixKind kind)
 {
-    switch (normalizedKind(kind)) {
-    case Hex: return HexForm<Value>::length(value);
-    case Oct: return OctForm<Value>::length(value);
-    case Bin: return BinForm<Value>::length(value);
-    case Dec: break;
-    }
-    return DecForm<Value>::length(value);
+    return withForm<Value>(kind, [&]<typename Form>(Form) { return Form::length(value); });
 }
 
 template <typename Value>
 char* writeEndingAt(char* end, Value value, RadixKind kind)
 {
-    switch (normalizedKind(kind)) {
-    case Hex: return HexForm<Value>::writeEndingAt(end, value);
-    case Oct: return OctForm<Value>::writeEndingAt(end, value);
-    case Bin: return BinForm<Value>::writeEndingAt(end, value);
-    case Dec: break;
-    }
-    return DecForm<Value>::writeEndingAt(end, value);
+    return withForm<Value>(kind, [&]<typename Form>(Form) { return Form::writeEndingAt(end, value); });
 }
 
 template <typename Value>
@@ -195,13 +197,7 @@ std::size_t joinedLength(const std::vector<Value>& values, RadixKind kind, std::
 {
     if (values.empty())
         return 0;
-    switch (normalizedKind(kind)) {
-    case Hex: return joinedLengthIn<HexForm<Value>>(values, separatorLength);
-    case Oct: return joinedLengthIn<OctForm<Value>>(values, separatorLength);
-    case Bin: return joinedLengthIn<BinForm<Value>>(values, separatorLength);
-    case Dec: break;
-    }
-    return joinedLengthIn<DecForm<Value>>(values, separatorLength);
+    return withForm<Value>(kind, [&]<typename Form>(Form) { return joinedLengthIn<Form>(values, separatorLength); });
 }
 
 template <typename Value>
@@ -211,15 +207,8 @@ void writeJoined(char* out, char* end, const std::vector<Value>& values, RadixKi
         // RadixConverter's word, written by the fastest writer the processor runs.
         joined::write(joined::best(), out, end, values, kind, separator);
     } else {
-        if (values.empty())
-            return;
-        switch (normalizedKind(kind)) {
-        case Hex: return writeJoinedIn<HexForm<Value>>(out, end, values, separator);
-        case Oct: return writeJoinedIn<OctForm<Value>>(out, end, values, separator);
-        case Bin: return writeJoinedIn<BinForm<Value>>(out, end, values, separator);
-        case Dec: break;
-        }
-        writeJoinedIn<DecForm<Value>>(out, end, values, separator);
+        if (!values.empty())
+            withForm<Value>(kind, [&]<typename Form>(Form) { writeJoinedIn<Form>(out, end, values, separator); });
     }
 }
 
@@ -227,41 +216,23 @@ namespace joined {
 
 void writePlain(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator)
 {
-    switch (kind) {
-    case Hex: return writeJoinedIn<HexForm<>>(out, end, values, separator);
-    case Oct: return writeJoinedIn<OctForm<>>(out, end, values, separator);
-    case Bin: return writeJoinedIn<BinForm<>>(out, end, values, separator);
-    case Dec: break;
-    }
-    writeJoinedIn<DecForm<>>(out, end, values, separator);
+    withForm<std::uint32_t>(kind, [&]<typename Form>(Form) { writeJoinedIn<Form>(out, end, values, separator); });
 }
 
 } // namespace joined
 
 // The words of 8, 16, 32 and 64 bits.
-template std::size_t length(std::uint8_t, RadixKind);
-template std::size_t length(std::uint16_t, RadixKind);
-template std::size_t length(std::uint32_t, RadixKind);
-template std::size_t length(std::uint64_t, RadixKind);
-template char* writeEndingAt(char*, std::uint8_t, RadixKind);
-template char* writeEndingAt(char*, std::uint16_t, RadixKind);
-template char* writeEndingAt(char*, std::uint32_t, RadixKind);
-template char* writeEndingAt(char*, std::uint64_t, RadixKind);
-template char* writeAlignedFormsEndingAt(char*, std::uint8_t, const std::array<std::size_t, 4>&);
-template char* writeAlignedFormsEndingAt(char*, std::uint16_t, const std::array<std::size_t, 4>&);
-template char* writeAlignedFormsEndingAt(char*, std::uint32_t, const std::array<std::size_t, 4>&);
-template char* writeAlignedFormsEndingAt(char*, std::uint64_t, const std::array<std::size_t, 4>&);
-template char* writeAllFormsEndingAt(char*, std::uint8_t, char);
-template char* writeAllFormsEndingAt(char*, std::uint16_t, char);
-template char* writeAllFormsEndingAt(char*, std::uint32_t, char);
-template char* writeAllFormsEndingAt(char*, std::uint64_t, char);
-template std::size_t joinedLength(const std::vector<std::uint8_t>&, RadixKind, std::size_t);
-template std::size_t joinedLength(const std::vector<std::uint16_t>&, RadixKind, std::size_t);
-template std::size_t joinedLength(const std::vector<std::uint32_t>&, RadixKind, std::size_t);
-template std::size_t joinedLength(const std::vector<std::uint64_t>&, RadixKind, std::size_t);
-template void writeJoined(char*, char*, const std::vector<std::uint8_t>&, RadixKind, std::string_view);
-template void writeJoined(char*, char*, const std::vector<std::uint16_t>&, RadixKind, std::string_view);
-template void writeJoined(char*, char*, const std::vector<std::uint32_t>&, RadixKind, std::string_view);
-template void writeJoined(char*, char*, const std::vector<std::uint64_t>&, RadixKind, std::string_view);
+#define CORVANE_VALUE_TEXT_OF(Value)                                                                   \
+    template std::size_t length(Value, RadixKind);                                                   \
+    template char* writeEndingAt(char*, Value, RadixKind);                                           \
+    template char* writeAlignedFormsEndingAt(char*, Value, const std::array<std::size_t, 4>&);       \
+    template char* writeAllFormsEndingAt(char*, Value, char);                                        \
+    template std::size_t joinedLength(const std::vector<Value>&, RadixKind, std::size_t);            \
+    template void writeJoined(char*, char*, const std::vector<Value>&, RadixKind, std::string_view);
+CORVANE_VALUE_TEXT_OF(std::uint8_t)
+CORVANE_VALUE_TEXT_OF(std::uint16_t)
+CORVANE_VALUE_TEXT_OF(std::uint32_t)
+CORVANE_VALUE_TEXT_OF(std::uint64_t)
+#undef CORVANE_VALUE_TEXT_OF
 
 } // namespace valuetext
