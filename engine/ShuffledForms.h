@@ -130,12 +130,13 @@ struct DecimalSsse3 {
         return putLaidOut(p, _mm_insert_epi16(_mm_or_si128(digitsOfQuads(quads), joint.bytes), digitPair(high), 4));
     }
 
+    // The number n in both 64-bit lanes.
+    CORVANE_WRITER_TARGET static __m128i lanes(long long n) { return _mm_set1_epi64x(n); }
+
     // Two values at once, all in vector lanes: each split into its first two
     // digits and two halves of four, the halves into pairs of digits, each
     // pair into its two digits; both end in the layout above. Returns where
     // the text goes on after both and their separators.
-    CORVANE_WRITER_TARGET static __m128i lanes(long long n) { return _mm_set1_epi64x(n); }
-
     CORVANE_WRITER_TARGET static char* putTwo(char* p, const std::uint32_t* values, const Joint& joint,
                                               std::size_t separatorLength)
     {

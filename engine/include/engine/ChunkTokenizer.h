@@ -33,9 +33,8 @@ public:
     }
 
     // As above, filling the text that starts at text from source, unless it
-    // is the text itself. With
-    // digits, every chunk's hexadecimal digits are left there too; the
-    // tokens handed out end in the chunk that digits holds.
+    // is the text itself. With digits, every chunk's hexadecimal digits are
+    // left there too; the tokens handed out end in the chunk that digits holds.
     ChunkTokenizer(const chunkcut::DelimiterSet& set, chunkcut::Cut cut, const char* source, char* text,
                    chunkcut::ChunkDigits* digits = nullptr)
         : m_set(&set)

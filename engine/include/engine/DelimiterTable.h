@@ -29,8 +29,6 @@ public:
     {
     }
 
-    bool isDelimiter(char c) const { return m_mask->isDelimiter(c); }
-
     // The tokenizer-function interface: skip delimiters, then take the longest
     // run of other bytes as the next token. Returns false when none is left.
     // Always inlined: it runs once per token, inside the tokenizer's loop.
