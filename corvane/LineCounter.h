@@ -2,6 +2,7 @@
 
 #include "LineFeeds.h"
 
+#include <engine/BitCount.h>
 #include <engine/DelimiterMask.h>
 
 #include <algorithm>
@@ -109,15 +110,6 @@ private:
         m_line += feeds;
         const auto* last = static_cast<const char*>(memrchr(from, '\n', size));
         m_lineStart = m_offset + static_cast<std::uint64_t>(last - m_data) + 1;
-    }
-
-    // std::popcount becomes a library call where the processor's instruction is not assumed.
-    static unsigned bitCount(std::uint64_t bits)
-    {
-        bits = bits - ((bits >> 1) & 0x5555555555555555ull);
-        bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        return static_cast<unsigned>((bits * 0x0101010101010101ull) >> 56);
     }
 
     DelimiterMask m_newline { "\n" };

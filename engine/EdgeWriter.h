@@ -1,5 +1,7 @@
 #pragma once
 
+#include <engine/BitCount.h>
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -60,15 +62,10 @@ private:
 
     [[gnu::always_inline]] static unsigned bitCount(std::uint64_t bits)
     {
-        if constexpr (HardwareBitCount) {
+        if constexpr (HardwareBitCount)
             return static_cast<unsigned>(std::popcount(bits));
-        } else {
-            // std::popcount becomes a library call where the instruction is not assumed.
-            bits = bits - ((bits >> 1) & 0x5555555555555555ull);
-            bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-            bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-            return static_cast<unsigned>((bits * 0x0101010101010101ull) >> 56);
-        }
+        else
+            return ::bitCount(bits);
     }
 
     std::uint16_t* m_begin;

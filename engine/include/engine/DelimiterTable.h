@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/BitCount.h>
 #include <engine/DelimiterMask.h>
 
 #include <bit>
@@ -103,15 +104,6 @@ private:
         m_starts = inToken & ~afterTokenByte;
         m_ends = ~inToken & afterTokenByte;
         m_previousInToken = inToken >> 63;
-    }
-
-    // std::popcount becomes a library call where the processor's instruction is not assumed.
-    static unsigned bitCount(std::uint64_t bits)
-    {
-        bits = bits - ((bits >> 1) & 0x5555555555555555ull);
-        bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        return static_cast<unsigned>((bits * 0x0101010101010101ull) >> 56);
     }
 
     const DelimiterMask* m_mask;
