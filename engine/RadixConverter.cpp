@@ -1,8 +1,7 @@
 #include <engine/RadixConverter.h>
 
 #include <engine/HugePages.h>
-#include "OverwrittenString.h"
-#include "RefilledString.h"
+#include "FilledString.h"
 
 #include <engine/ChunkCut.h>
 #include <engine/ChunkTokenizer.h>

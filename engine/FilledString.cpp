@@ -1,4 +1,6 @@
-#include "RefilledString.h"
+#include "FilledString.h"
+
+#include <engine/HugePages.h>
 
 void refillString(std::string& text, std::size_t size, const std::function<void(char*)>& fill)
 {
@@ -11,4 +13,13 @@ void refillString(std::string& text, std::size_t size, const std::function<void(
     text.resize(size);
     fill(text.data());
 #endif
+}
+
+std::string overwrittenString(std::size_t size, const std::function<void(char*)>& fill)
+{
+    std::string text;
+    text.reserve(size);
+    adviseHugePages(text.data(), size);
+    refillString(text, size, fill);
+    return text;
 }
