@@ -30,10 +30,11 @@ BasicReadResult<std::uint64_t> ScanRules::read(std::string_view token) const
     }
 }
 
-TokenScanner::TokenScanner(const ScanRules& rules, std::string_view delimiters, std::size_t longTokenBytes)
+TokenScanner::TokenScanner(const ScanRules& rules, std::string_view delimiters, std::size_t longTokenBytes,
+                           chunkcut::Cut cut)
     : m_rules(rules)
-    , m_mask(delimiters, rules.nul)
-    , m_table(m_mask)
+    , m_set(DelimiterMask(delimiters, rules.nul))
+    , m_cut(cut)
     , m_longTokenBytes(std::max<std::size_t>(longTokenBytes, 1))
 {
 }

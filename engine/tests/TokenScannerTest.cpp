@@ -1,3 +1,4 @@
+#include <engine/ChunkCut.h>
 #include <engine/NumberReader.h>
 #include <engine/RadixConverter.h>
 #include <engine/TokenScanner.h>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -290,6 +292,82 @@ TEST(TokenScannerTest, ReadsByItsRulesWhereverThePiecesEnd)
             const BasicReadResult<std::uint64_t> whole = rules.read(tokens[i].text);
             ASSERT_EQ(scanned.reads[i].value, whole.value) << tokens[i].text;
             ASSERT_EQ(scanned.reads[i].status, whole.status) << tokens[i].text;
+        }
+    }
+}
+
+// Literals as a file of them has them, mostly clean and short in the rules'
+// base, with now and then one that the fast readers leave to the plain ones:
+// too long, out of the word, signed, with junk or a separator in it, empty
+// after its prefix.
+std::string randomLiteralText(std::mt19937& random, const ScanRules& rules, std::size_t size)
+{
+    static const std::string odd[] = { "0x", "+12", "-0x1f", "12zz", "0x1_f", "1Fh", "0b101", "0o17", "x",
+                                       "99999999999999999999", "0x00000000000000000000ff", "ffffffffff" };
+    static const std::string between[] = { "\n", " ", ",", ";\t", "\r\n", std::string(1, '\0'), "  \n" };
+    const char* const digits = rules.base == 2 ? "01" : rules.base == 8 ? "01234567"
+        : rules.base == 10 ? "0123456789" : "0123456789abcdefABCDEF";
+    const std::size_t count = std::strlen(digits);
+    std::string text;
+    while (text.size() < size) {
+        if (random() % 40 == 0) {
+            text += odd[random() % std::size(odd)];
+        } else {
+            if ((rules.base == 16 || rules.base == ScanRules::prefixedBase) && random() % 2 == 0)
+                text += random() % 4 == 0 ? "0X" : "0x";
+            const std::size_t length = 1 + random() % (random() % 8 == 0 ? 20 : 8);
+            for (std::size_t i = 0; i < length; ++i)
+                text += digits[random() % count];
+        }
+        text += between[random() % std::size(between)];
+    }
+    return text;
+}
+
+// Texts of many chunks in pieces that hold several, a few bytes or none, cut
+// by every chunk cut this processor runs: every token, also one that crosses
+// a chunk or a piece, has the offset, length, shown text, value and status
+// that the rules give the whole token.
+TEST(TokenScannerTest, ReadsTextsOfManyChunksAsTheRulesReadEachToken)
+{
+    std::mt19937 random(2027);
+    const unsigned bases[] = { 2, 8, 10, 16, ScanRules::prefixedBase };
+    const unsigned words[] = { 8, 16, 32, 64 };
+    const std::string delimiters("\n ,;\t\r\0", 7);
+    for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+        for (int round = 0; round < 150; ++round) {
+            const ScanRules rules { bases[random() % 5], words[random() % 4], NulInSet::IsADelimiter };
+            const std::string text = randomLiteralText(random, rules, 1000 + random() % 9000);
+            const std::vector<Token> tokens = referenceTokensWithNul(text, delimiters);
+            const std::size_t longToken = round % 3 == 0 ? random() % 12 : TokenScanner::defaultLongTokenBytes;
+
+            std::vector<ScannedToken> scanned;
+            std::vector<std::string> shown;
+            TokenScanner scanner(rules, delimiters, longToken, cut.cut);
+            const auto sink = [&](const ScannedToken& token) {
+                scanned.push_back(token);
+                shown.emplace_back(token.text);
+                return true;
+            };
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t size = std::min<std::size_t>(random() % 2 == 0 ? random() % 6000 : random() % 20,
+                                                               text.size() - at);
+                scanner.feed(std::string_view(text).substr(at, size), sink);
+                at += size;
+            }
+            scanner.finish(sink);
+
+            SCOPED_TRACE(std::string(cut.name) + " round " + std::to_string(round) + " base " +
+                         std::to_string(rules.base) + " bits " + std::to_string(rules.bits));
+            ASSERT_EQ(scanned.size(), tokens.size());
+            for (std::size_t i = 0; i < tokens.size(); ++i) {
+                ASSERT_EQ(scanned[i].offset, tokens[i].offset);
+                ASSERT_EQ(scanned[i].length, tokens[i].text.size());
+                ASSERT_EQ(shown[i], tokens[i].text.substr(0, std::max<std::size_t>(longToken, 1)));
+                const BasicReadResult<std::uint64_t> whole = rules.read(tokens[i].text);
+                ASSERT_EQ(scanned[i].read.value, whole.value) << tokens[i].text;
+                ASSERT_EQ(scanned[i].read.status, whole.status) << tokens[i].text;
+            }
         }
     }
 }

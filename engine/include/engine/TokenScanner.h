@@ -1,10 +1,13 @@
 #pragma once
 
 #include <engine/BlockNumberReader.h>
-#include <engine/DelimiterTable.h>
+#include <engine/ChunkCut.h>
+#include <engine/DelimiterMask.h>
 #include <engine/NumberReader.h>
 #include <engine/RadixKind.h>
+#include <engine/TailNumberReader.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,6 +43,11 @@ struct ScannedToken {
 // rules. With RadixConverter's rules every token yields the value that
 // RadixConverter gives it, here together with its position and read status.
 //
+// A piece is cut a chunk at a time by the engine's fastest chunk cut, and a
+// token inside it is read from the bytes that end it (in base 16 from the
+// digits the cut left), as RadixConverter reads its text; a token that these
+// readers do not take whole goes to the plain ones, so every read is theirs.
+//
 // A token that reaches the end of a piece may go on in the next one, so it
 // is copied and kept back until a delimiter or the end of the text ends it.
 // Of a token longer than longTokenBytes (at least 1) only its first
@@ -57,9 +65,10 @@ public:
         : TokenScanner(ScanRules::of(kind), delimiters, longTokenBytes)
     {
     }
+    // cut is the chunk cut to use, one of chunkcut::runnable(); tests hold them against each other.
     TokenScanner(const ScanRules& rules, std::string_view delimiters,
-                 std::size_t longTokenBytes = defaultLongTokenBytes);
-    TokenScanner(const TokenScanner&) = delete; // the table refers to the scanner's own mask
+                 std::size_t longTokenBytes = defaultLongTokenBytes, chunkcut::Cut cut = chunkcut::best());
+    TokenScanner(const TokenScanner&) = delete;
     TokenScanner& operator=(const TokenScanner&) = delete;
 
     // Scans the next piece of the text, handing out every token that ends in it.
@@ -97,25 +106,38 @@ private:
     {
         switch (m_rules.base) {
         case 2: return feedIn<2, Value>(piece, sink);
-        case 16: return feedIn<16, Value>(piece, sink);
+        case 16:
+            if (numberreader::hasFastPext())
+                return feedIn<16, Value, true>(piece, sink);
+            return feedIn<16, Value>(piece, sink);
         case 8: return feedIn<8, Value>(piece, sink);
         case ScanRules::prefixedBase: return feedIn<ScanRules::prefixedBase, Value>(piece, sink);
         default: return feedIn<10, Value>(piece, sink);
         }
     }
 
-    template <unsigned Base, typename Value>
-    [[gnu::always_inline]] static BasicReadResult<std::uint64_t> readIn(std::string_view token, const char* textEnd)
+    // Reads a token that lies inside the piece from textBegin to textEnd.
+    template <unsigned Base, typename Value, bool Pext>
+    [[gnu::always_inline]] BasicReadResult<std::uint64_t> readIn(std::string_view token, const char* textBegin,
+                                                                 const char* textEnd) const
     {
         BasicReadResult<Value> read;
         if constexpr (Base == ScanRules::prefixedBase)
             read = readPrefixedToken<Value>(token, textEnd);
+        else if constexpr (Base == 16)
+            read = readHexTokenIn<Value, Pext>(token, m_digits, textBegin, textEnd);
+        else if constexpr (Base == 2)
+            read = readToken<2, Value>(token, textEnd);
         else
-            read = readToken<Base, Value>(token, textEnd);
+            read = readTokenIn<Base, Value>(token, textBegin, textEnd);
         return { read.value, read.status };
     }
 
-    template <unsigned Base, typename Value, typename Sink>
+    // Cuts the piece a chunk at a time and hands out each token that ends in
+    // it; the edges of a chunk pair up into its tokens, but for a token that
+    // goes on from the chunk before, which its first edge ends. With Pext,
+    // only where numberreader::hasFastPext() says yes.
+    template <unsigned Base, typename Value, bool Pext = false, typename Sink>
     bool feedIn(std::string_view piece, Sink& sink)
     {
         const char* const begin = piece.data();
@@ -125,32 +147,56 @@ private:
         if (piece.empty())
             return true;
 
-        const char* next = begin;
-        std::string_view token;
-        m_table.reset(); // the piece may lie where an earlier one did
-        bool found = m_table(next, end, token);
-        if (m_pending) {
-            if (found && token.data() == begin) {
-                keep(token);
-                if (next == end)
-                    return true; // the kept token goes on past this piece too
-                found = m_table(next, end, token);
+        // The token kept back goes on when the piece starts with a token byte.
+        bool keptGoesOn = m_pending && !m_set.isDelimiter[static_cast<unsigned char>(*begin)];
+        if (m_pending && !keptGoesOn && !emitPending(sink))
+            return false;
+        const char* open = keptGoesOn ? begin : nullptr; // the start of a token not ended yet
+        std::uint8_t* const digits = Base == 16 ? m_digits.values.data() : nullptr;
+        std::uint64_t inToken = keptGoesOn ? 1 : 0; // so that the cut lists no start for the kept token
+        for (const char* base = begin; base != end;) {
+            const std::size_t size = std::min(static_cast<std::size_t>(end - base), chunkcut::chunkBytes);
+            m_digits.base = base;
+            const std::size_t count = m_cut(m_set, base, nullptr, size, inToken, m_edges.data(), digits);
+            const std::uint16_t* edge = m_edges.data();
+            const std::uint16_t* const last = edge + count;
+            if (open != nullptr && edge != last) {
+                const char* const stop = base + *edge++;
+                if (keptGoesOn) {
+                    keep({ begin, static_cast<std::size_t>(stop - begin) });
+                    keptGoesOn = false;
+                    if (!emitPending(sink))
+                        return false;
+                } else if (!emit<Base, Value, Pext>(open, stop, begin, end, pieceOffset, sink)) {
+                    return false;
+                }
+                open = nullptr;
             }
-            if (!emitPending(sink))
-                return false;
+            for (; last - edge >= 2; edge += 2) {
+                if (!emit<Base, Value, Pext>(base + edge[0], base + edge[1], begin, end, pieceOffset, sink))
+                    return false;
+            }
+            if (edge != last)
+                open = base + *edge;
+            base += size;
         }
-        for (; found; found = m_table(next, end, token)) {
-            const std::uint64_t offset = pieceOffset + static_cast<std::uint64_t>(token.data() - begin);
-            if (next == end) {
-                startPending(offset);
-                keep(token);
-                return true;
-            }
-            const std::string_view shown = token.substr(0, m_longTokenBytes);
-            if (!sink(ScannedToken { shown, offset, token.size(), readIn<Base, Value>(token, end) }))
-                return false;
+        if (open != nullptr) {
+            if (!keptGoesOn)
+                startPending(pieceOffset + static_cast<std::uint64_t>(open - begin));
+            keep({ open, static_cast<std::size_t>(end - open) });
         }
         return true;
+    }
+
+    // Hands out the token from start to stop, which lie inside the piece.
+    template <unsigned Base, typename Value, bool Pext, typename Sink>
+    [[gnu::always_inline]] bool emit(const char* start, const char* stop, const char* begin, const char* end,
+                                     std::uint64_t pieceOffset, Sink& sink)
+    {
+        const std::string_view token(start, static_cast<std::size_t>(stop - start));
+        const std::uint64_t offset = pieceOffset + static_cast<std::uint64_t>(start - begin);
+        return sink(ScannedToken { token.substr(0, m_longTokenBytes), offset, token.size(),
+                                   readIn<Base, Value, Pext>(token, begin, end) });
     }
 
     template <typename Sink>
@@ -169,8 +215,10 @@ private:
     ScannedToken takePending();
 
     ScanRules m_rules;
-    DelimiterMask m_mask;
-    DelimiterTable m_table;
+    chunkcut::DelimiterSet m_set;
+    chunkcut::Cut m_cut;
+    chunkcut::EdgeList m_edges; // of the chunk cut last
+    chunkcut::ChunkDigits m_digits; // of the chunk cut last, in base 16
     std::size_t m_longTokenBytes;
     std::uint64_t m_consumed = 0;
 
