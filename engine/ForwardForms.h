@@ -95,9 +95,6 @@ struct NoJoint {
     explicit NoJoint(std::string_view) { }
 };
 
-using forms::hexDigitCount;
-using forms::octalDigitCount;
-
 // Hexadecimal: 0x, then the value shifted up by whole digits so that its
 // first digit is the word's first.
 struct HexSse2 {

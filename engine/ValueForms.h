@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/DigitCount.h>
 #include <engine/Portability.h>
 
 #include <array>
@@ -78,18 +79,6 @@ inline constexpr std::array<std::array<char, 8>, 256> byteBits = [] {
             bits[b][i] = static_cast<char>('0' + ((b >> (7 - i)) & 1u));
     return bits;
 }();
-
-// The number of digits in base 16 and base 8 of a value of width bits, 0
-// for 0: the one rule that every writer of those forms counts by.
-constexpr unsigned hexDigitCount(unsigned width)
-{
-    return (width + 3) / 4;
-}
-
-constexpr unsigned octalDigitCount(unsigned width)
-{
-    return (width + 2) / 3;
-}
 
 inline constexpr char hexDigits[] = "0123456789abcdef";
 inline constexpr char upperHexDigits[] = "0123456789ABCDEF";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <engine/DigitCount.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -115,12 +117,12 @@ inline const char* separatedRunEnd(const char* p, const char* end)
 // fewer always fit.
 template <unsigned Base, typename Value = std::uint32_t>
 inline constexpr std::ptrdiff_t maxSignificantDigits = [] {
-    constexpr int bits = std::numeric_limits<Value>::digits;
+    constexpr unsigned bits = std::numeric_limits<Value>::digits;
     switch (Base) {
-    case 2: return bits;
-    case 8: return (bits + 2) / 3;
-    case 16: return bits / 4;
-    default: return std::numeric_limits<Value>::digits10 + 1;
+    case 2: return std::ptrdiff_t { bits };
+    case 8: return std::ptrdiff_t { octalDigitCount(bits) };
+    case 16: return std::ptrdiff_t { hexDigitCount(bits) };
+    default: return std::ptrdiff_t { std::numeric_limits<Value>::digits10 + 1 };
     }
 }();
 
