@@ -2,64 +2,23 @@
 #include "Program.h"
 #include "ProgramRun.h"
 
+#include <testing/AllocationLimit.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <malloc.h>
-
-// Every allocation of this program is counted, so that a test sees the most
-// bytes held at once, and can make those of other threads fail.
+// Every allocation of this program is counted (corvane::counted_allocations),
+// so that a test sees the most bytes held at once, and can make those of
+// other threads fail.
 namespace {
 
-std::atomic<std::size_t> held { 0 };
-std::atomic<std::size_t> peak { 0 };
-std::atomic<bool> othersFail { false };
-std::thread::id testThread;
-
-// Allocations of other threads that fail while othersFail is set: the
-// workers' batches; the reader needs none of this size.
+// The workers' batches fail from this size on; the reader needs none so large.
 constexpr std::size_t failingSize = 1024;
-
-void* allocate(std::size_t size)
-{
-    if (othersFail && size >= failingSize && std::this_thread::get_id() != testThread)
-        throw std::bad_alloc();
-    void* const p = std::malloc(std::max<std::size_t>(size, 1));
-    if (p == nullptr)
-        throw std::bad_alloc();
-    const std::size_t now = held += malloc_usable_size(p);
-    for (std::size_t top = peak; now > top && !peak.compare_exchange_weak(top, now);) {
-    }
-    return p;
-}
-
-void release(void* p) noexcept
-{
-    if (p == nullptr)
-        return;
-    held -= malloc_usable_size(p);
-    std::free(p);
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
-
-namespace {
 
 // Standard input and output that keep only a digest of the output, which may be large.
 class Digest : public ByteSink {
@@ -96,11 +55,11 @@ CountedRun runCounted(std::vector<std::string> args, unsigned jobs, std::string_
     Text err;
     err.text.reserve(1 << 16);
     ProgramStreams streams { in, out, err };
-    const std::size_t before = held;
-    peak = before;
+    const std::size_t before = AllocationLimit::heldBytes();
+    AllocationLimit::forgetPeak();
     CountedRun run;
     run.status = runProgram(args, streams);
-    run.peakBytes = peak - before;
+    run.peakBytes = AllocationLimit::peakHeldBytes() - before;
     run.outSize = out.size;
     run.outHash = out.hash;
     run.err = err.text;
@@ -126,16 +85,10 @@ std::string hexLiterals(std::size_t count, bool withBad)
     return text;
 }
 
-class MemoryBoundTest : public testing::Test {
-protected:
-    void SetUp() override { testThread = std::this_thread::get_id(); }
-    void TearDown() override { othersFail = false; }
-};
-
 // Outputs many thousands of times their input, and plain ones at many more
 // jobs than threads are worth: the threads hold no more than the ring's
 // bytes and one one-thread conversion's worth for each thread, and the output is one thread's.
-TEST_F(MemoryBoundTest, ThreadsHoldTheRingAndAConversionEach)
+TEST(MemoryBoundTest, ThreadsHoldTheRingAndAConversionEach)
 {
     const std::string ones = [] {
         std::string text;
@@ -172,16 +125,17 @@ TEST_F(MemoryBoundTest, ThreadsHoldTheRingAndAConversionEach)
 
 // A worker that cannot have memory for its batches leaves its part, and
 // those after it, to the writer: the run ends as on one thread, saying nothing of it.
-TEST_F(MemoryBoundTest, PartsOfWorkersWithoutMemoryAreConvertedByTheWriter)
+TEST(MemoryBoundTest, PartsOfWorkersWithoutMemoryAreConvertedByTheWriter)
 {
     const std::string input = hexLiterals(100000, true);
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
              {}, { "--all" }, { "--all", "--csv" }, { "--invalid=abort" }, { "-s", std::string(3000, ',') } }) {
         SCOPED_TRACE(args.empty() ? "plain" : args[0]);
         const CountedRun one = runCounted(args, 1, input);
-        othersFail = true;
-        const CountedRun many = runCounted(args, 4, input);
-        othersFail = false;
+        const CountedRun many = [&] {
+            const OtherThreadsFail workersFail(failingSize);
+            return runCounted(args, 4, input);
+        }();
         expectSame(many, one);
     }
 }

@@ -2,9 +2,11 @@
 // edit of the text cannot get the memory it needs: it goes on, with the
 // empty text in that view or with the text as it was, and works as before after.
 
-#include "AllocationLimit.h"
 #include "DialogFixture.h"
 #include "MemoryLimit.h"
+#include "SanitizerCap.h"
+
+#include <testing/AllocationLimit.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -174,7 +176,7 @@ TEST_F(DialogMemoryTest, ACopyThatCannotGetItsMemoryCopiesNothing)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The text's copy for the clipboard takes two bytes a character.
-    const std::size_t budget = AllocationLimit::kSanitizerCap;
+    const std::size_t budget = kSanitizerCap;
     dropOnEditView(literals(budget * 5 / 8));
     ASSERT_GT(2 * shownLength(), budget);
     winsys::test::setClipboardText("before");

@@ -2,8 +2,9 @@
 // over instead of a copy, its values, and the converted text, which the edit
 // view keeps as it is instead of a copy of its own.
 
-#include "AllocationLimit.h"
 #include "DialogFixture.h"
+
+#include <testing/AllocationLimit.h>
 
 #include <cstdint>
 

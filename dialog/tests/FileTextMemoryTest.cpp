@@ -1,10 +1,11 @@
 // A file is read only when the memory the program can still get holds it;
 // one too large is refused before any memory is asked for.
 
-#include "AllocationLimit.h"
 #include "FileText.h"
 #include "MemoryLimit.h"
 #include "TempDir.h"
+
+#include <testing/AllocationLimit.h>
 
 #include <gtest/gtest.h>
 

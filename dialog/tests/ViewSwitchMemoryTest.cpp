@@ -2,8 +2,9 @@
 // goes before the new one is built, so that a memory that fits the kept
 // text, its values and one text to show is enough for every switch.
 
-#include "AllocationLimit.h"
 #include "DialogFixture.h"
+
+#include <testing/AllocationLimit.h>
 
 #include <functional>
 

@@ -2,47 +2,11 @@
 // which is why these tests are a program of their own.
 
 #include <engine/TokenScanner.h>
+#include <testing/AllocationLimit.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
-
-#include <malloc.h>
-
-namespace {
-
-// The scans run on the test's own thread, and nothing else allocates meanwhile.
-std::size_t held = 0;
-std::size_t peak = 0;
-
-void* allocate(std::size_t size)
-{
-    void* const p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    held += malloc_usable_size(p);
-    peak = std::max(peak, held);
-    return p;
-}
-
-void release(void* p) noexcept
-{
-    if (p == nullptr)
-        return;
-    held -= malloc_usable_size(p);
-    std::free(p);
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
@@ -69,8 +33,8 @@ TEST(ScannerMemoryTest, ALongRunOfDigitsIsCondensedAsItArrives)
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.label);
         const BasicReadResult<std::uint64_t> expected = c.rules.read(std::string(10000, '1'));
-        const std::size_t before = held;
-        peak = held;
+        const std::size_t before = AllocationLimit::heldBytes();
+        AllocationLimit::forgetPeak();
         int tokens = 0;
         BasicReadResult<std::uint64_t> read;
         std::uint64_t length = 0;
@@ -86,7 +50,7 @@ TEST(ScannerMemoryTest, ALongRunOfDigitsIsCondensedAsItArrives)
                 scanner.feed(piece, sink);
             scanner.finish(sink);
         }
-        EXPECT_LT(peak - before, kMostHeld);
+        EXPECT_LT(AllocationLimit::peakHeldBytes() - before, kMostHeld);
         EXPECT_EQ(tokens, 1);
         EXPECT_EQ(length, kPieces * kPieceBytes);
         EXPECT_EQ(read.value, expected.value);

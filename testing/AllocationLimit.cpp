@@ -1,9 +1,10 @@
-#include "AllocationLimit.h"
+#include <testing/AllocationLimit.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <thread>
 
 #include <malloc.h>
 
@@ -13,6 +14,8 @@ std::atomic<std::size_t> g_limit { std::numeric_limits<std::size_t>::max() };
 std::atomic<std::size_t> g_largest { 0 };
 std::atomic<std::size_t> g_held { 0 };
 std::atomic<std::size_t> g_peak { 0 };
+std::atomic<std::size_t> g_othersFailFrom { std::numeric_limits<std::size_t>::max() };
+std::atomic<std::thread::id> g_spared;
 
 void raise(std::atomic<std::size_t>& mark, std::size_t value)
 {
@@ -25,6 +28,8 @@ void* allocate(std::size_t size)
 {
     raise(g_largest, size);
     if (size > g_limit.load(std::memory_order_relaxed))
+        throw std::bad_alloc();
+    if (size >= g_othersFailFrom.load(std::memory_order_relaxed) && std::this_thread::get_id() != g_spared.load())
         throw std::bad_alloc();
     void* p = std::malloc(size == 0 ? 1 : size);
     if (!p)
@@ -78,6 +83,17 @@ void AllocationLimit::forgetPeak()
     g_peak.store(g_held.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
+OtherThreadsFail::OtherThreadsFail(std::size_t bytes)
+{
+    g_spared.store(std::this_thread::get_id());
+    g_othersFailFrom.store(bytes);
+}
+
+OtherThreadsFail::~OtherThreadsFail()
+{
+    g_othersFailFrom.store(std::numeric_limits<std::size_t>::max());
+}
+
 void* operator new(std::size_t size)
 {
     return allocate(size);
@@ -109,9 +125,3 @@ void operator delete[](void* p, std::size_t) noexcept { release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
-// AddressSanitizer reads its options here first, where it runs: its malloc
-// then gives null above the cap instead of ending the program.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1:max_allocation_size_mb=16";
-}
