@@ -179,7 +179,8 @@ TEST(WrapIndexTest, LinesOfALongSingleLineMatchAFreshWrap)
     expectSameLines(index, text, layout);
 }
 
-// Showing the start of a huge text wraps only a little of it.
+// Showing the start of a huge text wraps only the block of about 32 KB that
+// its first lines lie in, so that a new text costs the same whatever its size.
 TEST(WrapIndexTest, FirstLinesNeedOnlyTheStartOfTheText)
 {
     const std::string text = valuesLine(20 * 1024 * 1024);
@@ -188,7 +189,7 @@ TEST(WrapIndexTest, FirstLinesNeedOnlyTheStartOfTheText)
     index.reset(pieces, layoutOfWidth(61));
     EXPECT_EQ(index.lineOf(index.line(40).start + 3), 40u);
     EXPECT_FALSE(index.complete());
-    EXPECT_LT(index.wrappedBytes(), std::size_t { 1 } << 20);
+    EXPECT_LT(index.wrappedBytes(), std::size_t { 64 } << 10);
     EXPECT_GT(index.estimatedLineCount(), text.size() / 61);
 }
 

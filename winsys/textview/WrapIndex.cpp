@@ -6,11 +6,10 @@
 namespace {
 
 // A block of about this many bytes is wrapped again in a few tens of
-// microseconds, which bounds every question and most edits.
+// microseconds, which bounds every question and most edits. A question wraps
+// a block at a time, so the first lines of a new text cost one block,
+// whatever the text's size.
 constexpr std::size_t kBlockBytes = 32 * 1024;
-
-// How much an on-demand question wraps at a time.
-constexpr std::size_t kDemandBytes = 256 * 1024;
 
 // How far past an edit its re-wrap looks for the old lines before it gives
 // up and leaves the rest to the lazy wrap.
@@ -34,18 +33,25 @@ void WrapIndex::wrapMore(std::size_t bytes)
 {
     if (m_complete)
         return;
+    const std::size_t goal = m_frontier + std::min(bytes, m_text->size() - m_frontier);
+    do
+        wrapBlock();
+    while (!m_complete && m_frontier < goal);
+}
+
+// Wraps the whole lines of about a block from the frontier on.
+void WrapIndex::wrapBlock()
+{
     const ByteReader text(*m_text);
-    const std::size_t goal = m_frontier + std::min(bytes, text.size() - m_frontier);
     std::size_t s = m_frontier;
-    while (s < goal) {
-        Block block { s, 0, m_wrappedLines, 0 };
-        while (s < text.size() && s - block.start < kBlockBytes) {
-            s = m_layout.nextLineStart(text, s);
-            ++block.lines;
-        }
-        block.bytes = s - block.start;
-        pushBlock(block);
+    Block block { s, 0, m_wrappedLines, 0 };
+    while (s < text.size() && s - block.start < kBlockBytes) {
+        s = m_layout.nextLineStart(text, s);
+        ++block.lines;
     }
+    block.bytes = s - block.start;
+    if (block.bytes > 0)
+        pushBlock(block);
     m_frontier = s;
     if (s == text.size())
         finish();
@@ -180,13 +186,13 @@ void WrapIndex::replaced(std::size_t pos, std::size_t removed, std::size_t inser
 void WrapIndex::ensureLine(std::size_t n)
 {
     while (!m_complete && m_wrappedLines <= n)
-        wrapMore(kDemandBytes);
+        wrapBlock();
 }
 
 void WrapIndex::ensureOffset(std::size_t offset)
 {
     while (!m_complete && m_frontier <= offset)
-        wrapMore(kDemandBytes);
+        wrapBlock();
 }
 
 void WrapIndex::pushBlock(Block block)

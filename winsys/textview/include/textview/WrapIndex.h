@@ -16,11 +16,12 @@ struct VisualLine {
 };
 
 // The visual lines of a text under one layout, found lazily. The text is
-// wrapped from its start, as far as a question needs or wrapMore goes, into
-// blocks of whole lines; a block keeps only its size and line count, and the
-// line starts of the last blocks asked about are wrapped again and cached. An
-// edit re-wraps from a little before it until the lines meet an old block
-// start again; when they do not, the index ends there and wraps on lazily.
+// wrapped from its start into blocks of whole lines, a block at a time, as
+// far as a question needs or wrapMore goes; a block keeps only its size and
+// line count, and the line starts of the last blocks asked about are wrapped
+// again and cached. An edit re-wraps from a little before it until the lines
+// meet an old block start again; when they do not, the index ends there and
+// wraps on lazily.
 class WrapIndex {
 public:
     // Starts over for text, which must outlive the index or the next reset.
@@ -62,6 +63,7 @@ private:
     std::size_t knownLineCount() const;
     void ensureLine(std::size_t n);
     void ensureOffset(std::size_t offset);
+    void wrapBlock();
     void pushBlock(Block block);
     void finish();
     void forgetCachedStarts();
