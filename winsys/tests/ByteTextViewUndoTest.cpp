@@ -113,6 +113,63 @@ TEST_F(ByteTextViewTest, EditsAfterAnUndoStartAFreshRecord)
     EXPECT_EQ(m_view.text(), "one\ntwo!");
 }
 
+struct NewViewCase {
+    const char* label;
+    std::function<void()> steps;
+    // After each of three undos in turn.
+    std::vector<std::string> undone;
+    // Whether a fourth could still undo something.
+    bool canUndoAfter;
+};
+
+// A new view of a document (replaceText) keeps an edited text for undo, and
+// an edit made after it takes the kept text's place: an undo then takes back
+// that edit, not the new view.
+TEST_F(ByteTextViewTest, ANewViewKeepsTheEditedTextUntilTheNextEdit)
+{
+    const auto typeAtEnd = [this](const char* text) {
+        m_view.setSelection(m_view.textLength(), m_view.textLength());
+        type(QString::fromLatin1(text));
+    };
+    const NewViewCase cases[] = {
+        { "an edited text", [&] {
+              typeAtEnd("!");
+              m_view.replaceText("view");
+          },
+          { "text!", "view", "text!" }, true },
+        { "a text not edited", [&] { m_view.replaceText("view"); }, { "view", "view", "view" }, false },
+        { "an empty view on the way keeps what was kept", [&] {
+              typeAtEnd("!");
+              m_view.replaceText("");
+              m_view.replaceText("view");
+          },
+          { "text!", "view", "text!" }, true },
+        { "typing after the new view", [&] {
+              typeAtEnd("!");
+              m_view.replaceText("view");
+              typeAtEnd("?");
+          },
+          { "view", "view?", "view" }, true },
+        { "typing after the undo of a new view", [&] {
+              typeAtEnd("!");
+              m_view.replaceText("view");
+              press(Qt::CTRL | Qt::Key_Z);
+              typeAtEnd("?");
+          },
+          { "text!", "text!?", "text!" }, true },
+    };
+    for (const NewViewCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_view.setText("text");
+        c.steps();
+        for (const std::string& undone : c.undone) {
+            press(Qt::CTRL | Qt::Key_Z);
+            ASSERT_EQ(m_view.text(), undone);
+        }
+        EXPECT_EQ(m_view.canUndo(), c.canUndoAfter);
+    }
+}
+
 // A new text cannot be undone, nor the edits made before it; a read-only
 // view undoes nothing.
 TEST_F(ByteTextViewTest, ANewTextOrReadOnlyLeavesNothingToUndo)

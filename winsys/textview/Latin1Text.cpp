@@ -18,3 +18,15 @@ QString latin1Text(const PieceTable& text, std::size_t from, std::size_t to)
     });
     return result;
 }
+
+std::string latin1Bytes(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            break;
+        bytes += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
+    }
+    return bytes;
+}

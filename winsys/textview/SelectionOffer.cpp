@@ -1,7 +1,6 @@
 #include "SelectionOffer.h"
 
 #include "Latin1Text.h"
-#include "textview/ByteTextView.h"
 
 #include <new>
 
@@ -11,8 +10,9 @@ const QString kPlainText = QStringLiteral("text/plain");
 
 }
 
-SelectionOffer::SelectionOffer(const ByteTextView* view, std::size_t start, std::size_t end)
+SelectionOffer::SelectionOffer(const QObject* view, const PieceTable& text, std::size_t start, std::size_t end)
     : m_view(view)
+    , m_text(text)
     , m_start(start)
     , m_end(end)
 {
@@ -20,11 +20,10 @@ SelectionOffer::SelectionOffer(const ByteTextView* view, std::size_t start, std:
 
 void SelectionOffer::keep()
 {
-    const ByteTextView* view = m_view.data();
-    if (m_kept || !view)
+    if (m_kept || !m_view)
         return;
     try {
-        m_kept = view->textRange(m_start, m_end);
+        m_kept = m_text.copy(m_start, m_end);
     } catch (const std::bad_alloc&) {
         m_kept.emplace();
     }
@@ -47,11 +46,10 @@ QVariant SelectionOffer::retrieveData(const QString& mimeType, QMetaType) const
         return {};
     if (m_kept)
         return QString::fromLatin1(m_kept->data(), static_cast<qsizetype>(m_kept->size()));
-    const ByteTextView* view = m_view.data();
-    if (!view)
+    if (!m_view)
         return QString();
     try {
-        return latin1Text(view->content(), m_start, m_end);
+        return latin1Text(m_text, m_start, m_end);
     } catch (const std::bad_alloc&) {
         return QString();
     }

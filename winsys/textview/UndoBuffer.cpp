@@ -4,9 +4,10 @@
 
 void UndoBuffer::clear()
 {
-    std::string().swap(m_removed);
-    m_start = m_inserted = 0;
-    m_edit = Edit::Other;
+    // Swapped rather than assigned, since a string assigned a short one
+    // keeps the memory it had.
+    Step none;
+    std::swap(m_last, none);
     m_valid = m_run = false;
     m_kept.reset();
     m_keptEdited = false;
@@ -26,76 +27,78 @@ bool UndoBuffer::swapText(PieceTable& text, bool edited) noexcept
     return edited;
 }
 
+UndoBuffer::Change UndoBuffer::edit(PieceTable& text, std::size_t start, std::size_t removed, std::string&& bytes,
+                                    Edit kind)
+{
+    const std::size_t inserted = bytes.size();
+    Record record = prepare(text, start, removed, inserted, kind);
+    // A text that cannot take the bytes leaves them alone.
+    text.replace(start, removed, std::move(bytes));
+    commit(std::move(record));
+    return { start, removed, inserted };
+}
+
+// An undo is an edit of its own, which puts the removed bytes back in place
+// of the inserted ones; it merges with nothing, so the bytes it moves into
+// the text are read from the last step before that step is replaced.
+UndoBuffer::Change UndoBuffer::undo(PieceTable& text)
+{
+    if (!m_valid)
+        return {};
+    return edit(text, m_last.start, m_last.inserted, std::move(m_last.removed), Edit::Other);
+}
+
 UndoBuffer::Record UndoBuffer::prepare(const PieceTable& text, std::size_t start, std::size_t removed,
                                        std::size_t inserted, Edit edit)
 {
     Record record;
-    record.m_start = start;
-    record.m_removed = text.copy(start, start + removed);
-    record.m_inserted = inserted;
-    record.m_edit = edit;
-    if (!m_valid || !m_run || edit != m_edit)
+    record.step = { start, text.copy(start, start + removed), inserted, edit };
+    if (!m_valid || !m_run || edit != m_last.edit)
         return record;
     switch (edit) {
     case Edit::Typing:
         // Typing on where the run left off; what the run replaced stays the same.
-        record.m_merge = removed == 0 && start == m_start + m_inserted;
+        record.merge = removed == 0 && start == m_last.start + m_last.inserted;
         break;
     case Edit::Backspace:
-        record.m_merge = inserted == 0 && m_inserted == 0 && start + removed == m_start;
+        record.merge = inserted == 0 && m_last.inserted == 0 && start + removed == m_last.start;
         break;
     case Edit::Delete:
-        record.m_merge = inserted == 0 && m_inserted == 0 && start == m_start;
+        record.merge = inserted == 0 && m_last.inserted == 0 && start == m_last.start;
         break;
     case Edit::Other:
         break;
     }
     // The room the merged bytes need is taken now, so that commit cannot fail.
-    if (record.m_merge)
-        m_removed.reserve(m_removed.size() + removed);
+    if (record.merge)
+        m_last.removed.reserve(m_last.removed.size() + removed);
     return record;
 }
 
 void UndoBuffer::commit(Record&& record) noexcept
 {
-    if (record.m_merge) {
-        switch (record.m_edit) {
+    Step& step = record.step;
+    const Edit kind = step.edit;
+    if (record.merge) {
+        switch (kind) {
         case Edit::Typing:
-            m_inserted += record.m_inserted;
+            m_last.inserted += step.inserted;
             break;
         case Edit::Backspace:
-            m_removed.insert(0, record.m_removed);
-            m_start = record.m_start;
+            m_last.removed.insert(0, step.removed);
+            m_last.start = step.start;
             break;
         case Edit::Delete:
-            m_removed += record.m_removed;
+            m_last.removed += step.removed;
             break;
         case Edit::Other:
             break;
         }
     } else {
-        m_start = record.m_start;
-        m_removed.swap(record.m_removed);
-        m_inserted = record.m_inserted;
-        m_edit = record.m_edit;
+        // The old step goes with the record, and its bytes' memory with it.
+        std::swap(m_last, step);
         m_valid = true;
         m_kept.reset();
     }
-    m_run = record.m_edit != Edit::Other;
-}
-
-std::pair<std::size_t, std::size_t> UndoBuffer::undo(PieceTable& text)
-{
-    if (!m_valid)
-        return { 0, 0 };
-    std::string inserted = text.copy(m_start, m_start + m_inserted);
-    // The removed bytes go back into the text without a copy when they are
-    // many; the text leaves them alone when it cannot take them.
-    const std::size_t restored = m_removed.size();
-    text.replace(m_start, m_inserted, std::move(m_removed));
-    m_inserted = restored;
-    m_removed = std::move(inserted);
-    m_edit = Edit::Other;
-    m_run = false;
-    return { m_start, m_start + m_inserted };
+    m_run = kind != Edit::Other;
 }

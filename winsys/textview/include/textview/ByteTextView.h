@@ -97,22 +97,35 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // State and edits (ByteTextView.cpp).
+    void keepTextForUndo();
+    // Takes bytes, up to their first NUL, as the whole text, and shows it.
+    void takeNewText(std::string bytes);
+    void replaceSelection(std::string bytes, UndoBuffer::Edit kind);
+    // The one step by which an edit or its undo changes the text.
+    template <typename Change>
+    void edit(Change change, bool selectInserted);
+
+    // Keys and the mouse (ByteTextViewInput.cpp).
     bool moveByKey(QKeyEvent* event);
     bool editByKey(QKeyEvent* event);
     void moveCaret(std::size_t offset, bool extend);
     void moveCaretByLines(std::ptrdiff_t lines, bool extend);
-    void replaceSelection(std::string bytes, UndoBuffer::Edit edit);
-    void afterEdit();
-    void keepTextForUndo();
-    // Shows a text that replaced the whole of the one before, from its start.
-    void showNewText();
+
+    // The clipboard and the primary selection (ByteTextViewClipboard.cpp).
     // False when the selection could not be copied.
     bool copySelection() const;
     void offerSelection();
     void withdrawOffer();
     void pastePrimary(std::size_t offset);
 
+    // Painting and scrolling (ByteTextViewPaint.cpp).
+    // Shows a text that replaced the whole of the one before, from its start.
+    void showNewText();
     void relayout();
+    // Wraps the text anew at the view's width and font; the background wrap
+    // goes on from where the view has wrapped it.
+    void rewrap();
     void wrapInBackground();
     void updateScrollBar();
     void scrollToLine(std::size_t line);

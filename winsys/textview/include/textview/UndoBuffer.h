@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <utility>
 
 // The one level of undo of an edit control: it holds the last edit, which an
 // undo takes back; a second undo makes the edit again. A run of typing, of
@@ -16,16 +15,12 @@ class UndoBuffer {
 public:
     enum class Edit { Typing, Backspace, Delete, Other };
 
-    // What recording one edit takes. Made before the text changes, so that an
-    // edit that cannot get the memory for its record leaves everything as it
-    // was; committed once the text has changed.
-    class Record {
-        friend class UndoBuffer;
-        bool m_merge = false;
-        std::size_t m_start = 0;
-        std::string m_removed;
-        std::size_t m_inserted = 0;
-        Edit m_edit = Edit::Other;
+    // Where an edit or an undo changed a text: the removed bytes at start
+    // gave way to inserted ones.
+    struct Change {
+        std::size_t start = 0;
+        std::size_t removed = 0;
+        std::size_t inserted = 0;
     };
 
     bool canUndo() const { return m_valid || m_kept; }
@@ -44,22 +39,38 @@ public:
     // Ends the run of edits, so that the next edit is recorded on its own.
     void endRun() { m_run = false; }
 
-    // The record of replacing the removed bytes at start of text with
-    // inserted bytes. Throws std::bad_alloc when there is no memory for it,
-    // and changes nothing.
+    // Replaces the removed bytes at start of text with bytes, and records
+    // that as an edit of kind. Throws std::bad_alloc when there is no
+    // memory for the edit or its record, and then changes nothing, bytes
+    // included.
+    Change edit(PieceTable& text, std::size_t start, std::size_t removed, std::string&& bytes, Edit kind);
+
+    // Takes back the last edit in text, or makes it again after an undo; the
+    // bytes it put back are the change's inserted ones. Throws std::bad_alloc
+    // as edit does.
+    Change undo(PieceTable& text);
+
+private:
+    // One edit: at start, the removed bytes gave way to inserted ones.
+    struct Step {
+        std::size_t start = 0;
+        std::string removed;
+        std::size_t inserted = 0;
+        Edit edit = Edit::Other;
+    };
+    // What recording an edit takes: its step, or what it adds to the run of
+    // edits it merges with. Made before the text changes, so that an edit
+    // that cannot get the memory for its record leaves everything as it was;
+    // committed once the text has changed.
+    struct Record {
+        Step step;
+        bool merge = false;
+    };
+
     Record prepare(const PieceTable& text, std::size_t start, std::size_t removed, std::size_t inserted, Edit edit);
     void commit(Record&& record) noexcept;
 
-    // Takes back the last edit in text, or makes it again after an undo, and
-    // returns where the bytes it put back lie. Throws std::bad_alloc when
-    // there is no memory for it, and changes nothing.
-    std::pair<std::size_t, std::size_t> undo(PieceTable& text);
-
-private:
-    std::size_t m_start = 0;
-    std::string m_removed;
-    std::size_t m_inserted = 0;
-    Edit m_edit = Edit::Other;
+    Step m_last;
     bool m_valid = false;
     bool m_run = false;
     std::unique_ptr<PieceTable> m_kept;
