@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,65 @@ TEST(LineLayoutTest, WrapsAtLineEndsBlanksOrInsideLongWords)
             pieces.replace(0, 0, text.substr(0, cut));
             ASSERT_EQ(pieces.pieceCount(), 2u);
             EXPECT_EQ(wrappedLines(pieces, c.width), c.lines) << "cut at " << cut;
+        }
+    }
+}
+
+// The line rule of nextLineStart, a byte at a time.
+std::size_t plainNextLineStart(std::string_view text, std::size_t start, const WidthTable& widths, int width)
+{
+    std::size_t afterBlank = start;
+    int x = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n')
+            return i + 1;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            return i + 2;
+        const bool blank = c == ' ' || c == '\t';
+        const int advance = widths.advanceAt(c, x);
+        if (x + advance > width && i > start)
+            return blank ? i + 1 : afterBlank > start ? afterBlank : i;
+        x += advance;
+        if (blank)
+            afterBlank = i + 1;
+    }
+    return text.size();
+}
+
+// The wrap that adds up plain bytes a group at a time breaks the lines where
+// the plain rule does, on random texts of words, blanks, tabs, line ends and
+// bytes of every value, at random advances (zero among them) and widths,
+// whole and in pieces cut at random.
+TEST(LineLayoutTest, BreaksWhereThePlainRuleBreaks)
+{
+    std::mt19937 random(22);
+    const std::string alphabet = "0123456789abcdef,;  \t\n\r\x80\xff";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::uniform_int_distribution<int> advance(0, 9);
+    std::uniform_int_distribution<int> width(1, 120);
+    std::uniform_int_distribution<std::size_t> length(0, 400);
+    for (int round = 0; round < 3000; ++round) {
+        WidthTable widths;
+        for (int& a : widths.advance)
+            a = advance(random);
+        widths.tabStop = 1 + advance(random);
+        const int lineWidth = width(random);
+        std::string text(length(random), ' ');
+        for (char& c : text)
+            c = round % 4 == 0 ? static_cast<char>(anyByte(random)) : alphabet[pick(random)];
+        PieceTable pieces(text);
+        for (int cut = 0; cut < round % 3 && !text.empty(); ++cut) {
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
+            pieces.replace(at, 1, std::string(1, text[at]));
+        }
+        const LineLayout layout(widths, lineWidth);
+        for (std::size_t s = 0; s < text.size();) {
+            const std::size_t expected = plainNextLineStart(text, s, widths, lineWidth);
+            ASSERT_EQ(layout.nextLineStart(std::string_view(text), s), expected) << "round " << round << ", line at " << s;
+            ASSERT_EQ(layout.nextLineStart(pieces, s), expected) << "round " << round << " in pieces, line at " << s;
+            s = expected;
         }
     }
 }

@@ -3,13 +3,17 @@
 #include "ByteReader.h"
 #include "WidthTable.h"
 
+#include <array>
 #include <cstddef>
 
 // How one visual line of an 8-bit text is laid out: its bytes side by side at
 // the advances of a width table, wrapped at a width in pixels.
 class LineLayout {
 public:
-    LineLayout() = default;
+    LineLayout()
+        : LineLayout(WidthTable {}, 1)
+    {
+    }
     LineLayout(const WidthTable& widths, int width);
 
     // The start of the visual line after the one that starts at start: after
@@ -31,6 +35,12 @@ public:
     int width() const { return m_width; }
 
 private:
+    // The advance of each byte as the widths give it, but kSpecial for the
+    // bytes whose place depends on their neighbours or on x: tab, line feed
+    // and carriage return. Any negative advance sends a byte the slow way.
+    static constexpr int kSpecial = -1;
+    std::array<int, 256> m_plainAdvance {};
+
     WidthTable m_widths;
     int m_width = 1;
 };
