@@ -130,8 +130,24 @@ bool Conversion::feedChunk(std::string_view chunk)
         m_table->startChunk(chunk);
     if (m_kept)
         m_kept->startChunk(chunk, m_scanner.consumed());
-    const bool going = m_keptEveryField ? scanKept(chunk)
-                                        : m_scanner.feed(chunk, [this](const ScannedToken& token) { return take(token); });
+    // Into a joined output the values of clean tokens go in bulk, each as take would add it.
+    struct JoinedSink {
+        Conversion& conversion;
+        bool operator()(const ScannedToken& token) const { return conversion.take(token); }
+        bool operator()(const std::uint64_t* values, std::size_t count) const
+        {
+            conversion.m_tokens += count;
+            conversion.m_joined->add(values, count);
+            return true;
+        }
+    };
+    bool going = true;
+    if (m_keptEveryField)
+        going = scanKept(chunk);
+    else if (m_fast && m_joined)
+        going = m_scanner.feed(chunk, JoinedSink { *this });
+    else
+        going = m_scanner.feed(chunk, [this](const ScannedToken& token) { return take(token); });
     if (!going)
         return false;
     if (m_kept)

@@ -5,6 +5,7 @@
 
 #include <engine/ValueList.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,19 @@ public:
         m_values.push_back(value);
         if (m_values.size() == m_batchSize)
             flush();
+    }
+
+    // add for each of count values, in bulk.
+    void add(const std::uint64_t* values, std::size_t count)
+    {
+        while (count != 0) {
+            const std::size_t taken = std::min(count, m_batchSize - m_values.size());
+            m_values.insert(m_values.end(), values, values + taken);
+            values += taken;
+            count -= taken;
+            if (m_values.size() == m_batchSize)
+                flush();
+        }
     }
 
     // Writes the values added since the last flush.

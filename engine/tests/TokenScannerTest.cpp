@@ -324,13 +324,42 @@ std::string randomLiteralText(std::mt19937& random, const ScanRules& rules, std:
     return text;
 }
 
+// What a scan hands out, in order: each token, or a value taken in bulk,
+// which stands for a token that read Ok.
+struct Handed {
+    std::optional<ScannedToken> token; // its text not kept
+    std::string shown;
+    std::uint64_t value = 0;
+};
+
+struct KeepingSink {
+    std::vector<Handed>* handed;
+    bool operator()(const ScannedToken& token) const
+    {
+        handed->push_back({ token, std::string(token.text), token.read.value });
+        return true;
+    }
+};
+
+struct KeepingBulkSink : KeepingSink {
+    using KeepingSink::operator();
+    bool operator()(const std::uint64_t* values, std::size_t count) const
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            handed->push_back({ std::nullopt, {}, values[i] });
+        return true;
+    }
+};
+static_assert(TakesValues<KeepingBulkSink> && !TakesValues<KeepingSink>);
+
 // Texts of many chunks in pieces that hold several, a few bytes or none, cut
-// by every chunk cut this processor runs: every token, also one that crosses
-// a chunk or a piece, has the offset, length, shown text, value and status
-// that the rules give the whole token.
-TEST(TokenScannerTest, ReadsTextsOfManyChunksAsTheRulesReadEachToken)
+// by every chunk cut this processor runs, into a sink that takes values one
+// by one or in bulk: every token, also one that crosses a chunk or a piece,
+// has the offset, length, shown text, value and status that the rules give
+// the whole token, and a value in bulk stands for a token that reads Ok.
+template <typename Sink>
+void checkTextsOfManyChunks(std::mt19937& random)
 {
-    std::mt19937 random(2027);
     const unsigned bases[] = { 2, 8, 10, 16, ScanRules::prefixedBase };
     const unsigned words[] = { 8, 16, 32, 64 };
     const std::string delimiters("\n ,;\t\r\0", 7);
@@ -341,35 +370,47 @@ TEST(TokenScannerTest, ReadsTextsOfManyChunksAsTheRulesReadEachToken)
             const std::vector<Token> tokens = referenceTokensWithNul(text, delimiters);
             const std::size_t longToken = round % 3 == 0 ? random() % 12 : TokenScanner::defaultLongTokenBytes;
 
-            std::vector<ScannedToken> scanned;
-            std::vector<std::string> shown;
+            std::vector<Handed> handed;
             TokenScanner scanner(rules, delimiters, longToken, cut.cut);
-            const auto sink = [&](const ScannedToken& token) {
-                scanned.push_back(token);
-                shown.emplace_back(token.text);
-                return true;
-            };
             for (std::size_t at = 0; at < text.size();) {
                 const std::size_t size = std::min<std::size_t>(random() % 2 == 0 ? random() % 6000 : random() % 20,
                                                                text.size() - at);
-                scanner.feed(std::string_view(text).substr(at, size), sink);
+                scanner.feed(std::string_view(text).substr(at, size), Sink { &handed });
                 at += size;
             }
-            scanner.finish(sink);
+            scanner.finish(Sink { &handed });
 
             SCOPED_TRACE(std::string(cut.name) + " round " + std::to_string(round) + " base " +
                          std::to_string(rules.base) + " bits " + std::to_string(rules.bits));
-            ASSERT_EQ(scanned.size(), tokens.size());
+            ASSERT_EQ(handed.size(), tokens.size());
             for (std::size_t i = 0; i < tokens.size(); ++i) {
-                ASSERT_EQ(scanned[i].offset, tokens[i].offset);
-                ASSERT_EQ(scanned[i].length, tokens[i].text.size());
-                ASSERT_EQ(shown[i], tokens[i].text.substr(0, std::max<std::size_t>(longToken, 1)));
                 const BasicReadResult<std::uint64_t> whole = rules.read(tokens[i].text);
-                ASSERT_EQ(scanned[i].read.value, whole.value) << tokens[i].text;
-                ASSERT_EQ(scanned[i].read.status, whole.status) << tokens[i].text;
+                ASSERT_EQ(handed[i].value, whole.value) << tokens[i].text;
+                if (!handed[i].token) {
+                    ASSERT_EQ(whole.status, ReadStatus::Ok) << tokens[i].text;
+                    ASSERT_NE(rules.base, 2u);
+                    continue;
+                }
+                const ScannedToken& token = *handed[i].token;
+                ASSERT_EQ(token.offset, tokens[i].offset);
+                ASSERT_EQ(token.length, tokens[i].text.size());
+                ASSERT_EQ(handed[i].shown, tokens[i].text.substr(0, std::max<std::size_t>(longToken, 1)));
+                ASSERT_EQ(token.read.status, whole.status) << tokens[i].text;
             }
         }
     }
+}
+
+TEST(TokenScannerTest, ReadsTextsOfManyChunksAsTheRulesReadEachToken)
+{
+    std::mt19937 random(2027);
+    checkTextsOfManyChunks<KeepingSink>(random);
+}
+
+TEST(TokenScannerTest, HandsOutTheValuesOfCleanTokensInBulkInTheirPlaces)
+{
+    std::mt19937 random(2028);
+    checkTextsOfManyChunks<KeepingBulkSink>(random);
 }
 
 TEST(TokenScannerTest, StopsWhenTheSinkSaysSo)
@@ -379,6 +420,21 @@ TEST(TokenScannerTest, StopsWhenTheSinkSaysSo)
     const auto sink = [&seen](const ScannedToken&) { return ++seen < 2; };
     EXPECT_FALSE(scanner.feed("1,2,3,4", sink));
     EXPECT_EQ(seen, 2);
+
+    // A bulk call that says so stops the scan before the token after its values.
+    struct StoppingSink {
+        std::vector<std::uint64_t>* values;
+        bool operator()(const ScannedToken&) const { return true; }
+        bool operator()(const std::uint64_t* first, std::size_t count) const
+        {
+            values->insert(values->end(), first, first + count);
+            return false;
+        }
+    };
+    std::vector<std::uint64_t> values;
+    TokenScanner bulkScanner(Dec, ",");
+    EXPECT_FALSE(bulkScanner.feed("1,2,3,x,4,5", StoppingSink { &values }));
+    EXPECT_EQ(values, (std::vector<std::uint64_t> { 1, 2, 3 }));
 }
 
 } // namespace

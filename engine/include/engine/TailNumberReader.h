@@ -165,33 +165,54 @@ template <unsigned Base, ReadableWord Value = std::uint32_t>
     return readToken<Base, Value>(token, textEnd);
 }
 
+namespace numberreader {
+
+// Whether the digits of a word of Value may be read by readShortHexDigits: the
+// digits are joined in a word whose first byte is the lowest, and eight
+// hexadecimal digits need a word of 32 bits at least.
+template <ReadableWord Value>
+inline constexpr bool shortHexFits = kWordDigitTables && sizeof(Value) >= sizeof(std::uint32_t);
+
+// Reads a token of one to eight hexadecimal digits after an optional 0x that
+// ends in the chunk whose digits a cut has classified, from there, checked
+// and joined as one word; false for any other token. With Pext, only where
+// hasFastPext() says yes.
+template <bool Pext>
+[[gnu::always_inline]] inline bool readShortHexDigits(std::string_view token, const chunkcut::ChunkDigits& digits,
+                                                std::uint64_t& value)
+{
+    const char* const p = token.data();
+    const std::ptrdiff_t offset = p + token.size() - digits.base;
+    if (offset < 8)
+        return false;
+    const std::size_t n = token.size() - tailHexPrefix(p, token.size());
+    if (n - 1 >= 8) // also n == 0
+        return false;
+    std::uint64_t word = 0;
+    std::memcpy(&word, digits.values.data() + offset - 8, 8);
+    // The last n bytes of the word are the token's digits.
+    word &= ~std::uint64_t { 0 } << (8 * (8 - n));
+    if ((word & 0x8080808080808080ull) != 0)
+        return false;
+    value = joinDigitBytes<Pext>(word);
+    return true;
+}
+
+} // namespace numberreader
+
 // readTokenIn<16> for a token that ends in the chunk whose digits a cut has
-// classified: a token of one to eight digits after an optional 0x is taken
-// from there, checked and joined as one word; any other as readTokenIn
-// takes it.
+// classified: a token that readShortHexDigits takes is read there, any other as
+// readTokenIn takes it.
 // With Pext, only where numberreader::hasFastPext() says yes.
 template <ReadableWord Value = std::uint32_t, bool Pext = false>
 [[gnu::always_inline]] inline BasicReadResult<Value> readHexTokenIn(std::string_view token,
                                                                      const chunkcut::ChunkDigits& digits,
                                                                      const char* textBegin, const char* textEnd)
 {
-    // The digits are joined in a word whose first byte is the lowest; eight
-    // hexadecimal digits need a word of 32 bits at least.
-    if constexpr (kWordDigitTables && sizeof(Value) >= sizeof(std::uint32_t)) {
-        const char* const p = token.data();
-        const char* const end = p + token.size();
-        const std::ptrdiff_t offset = end - digits.base;
-        if (offset >= 8) {
-            const std::size_t n = token.size() - numberreader::tailHexPrefix(p, token.size());
-            if (n - 1 < 8) { // also n != 0
-                std::uint64_t word = 0;
-                std::memcpy(&word, digits.values.data() + offset - 8, 8);
-                // The last n bytes of the word are the token's digits.
-                word &= ~std::uint64_t { 0 } << (8 * (8 - n));
-                if ((word & 0x8080808080808080ull) == 0)
-                    return { static_cast<Value>(numberreader::joinDigitBytes<Pext>(word)), ReadStatus::Ok };
-            }
-        }
+    if constexpr (numberreader::shortHexFits<Value>) {
+        std::uint64_t value = 0;
+        if (numberreader::readShortHexDigits<Pext>(token, digits, value))
+            return { static_cast<Value>(value), ReadStatus::Ok };
     }
     return readTokenIn<16, Value>(token, textBegin, textEnd);
 }

@@ -8,6 +8,8 @@
 #include <engine/TailNumberReader.h>
 
 #include <algorithm>
+#include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,6 +41,13 @@ struct ScannedToken {
     BasicReadResult<std::uint64_t> read; // in the word of the rules, its value widened to 64 bits
 };
 
+// A sink that takes the values of count tokens in a row, all read Ok, as
+// one call, in place of a call for each: it stands for the same calls.
+template <typename Sink>
+concept TakesValues = requires(Sink& sink, const std::uint64_t* values, std::size_t count) {
+    { sink(values, count) } -> std::same_as<bool>;
+};
+
 // Cuts a text that arrives in pieces into tokens and reads each by its
 // rules. With RadixConverter's rules every token yields the value that
 // RadixConverter gives it, here together with its position and read status.
@@ -56,7 +65,9 @@ struct ScannedToken {
 //
 // The sink is called as sink(const ScannedToken&) and returns false to stop
 // the scan; feed and finish then return false too. A token's text is valid
-// only during its call.
+// only during its call. A sink that TakesValues may be given, in rules of a
+// base other than binary, the values of tokens in a row that read Ok in one
+// call instead.
 class TokenScanner {
 public:
     static constexpr std::size_t defaultLongTokenBytes = 4096;
@@ -167,14 +178,23 @@ private:
                     keptGoesOn = false;
                     if (!emitPending(sink))
                         return false;
-                } else if (!emit<Base, Value, Pext>(open, stop, begin, end, pieceOffset, sink)) {
-                    return false;
+                } else {
+                    const std::string_view token(open, static_cast<std::size_t>(stop - open));
+                    if (!emit(token, readIn<Base, Value, Pext>(token, begin, end), begin, pieceOffset, sink))
+                        return false;
                 }
                 open = nullptr;
             }
-            for (; last - edge >= 2; edge += 2) {
-                if (!emit<Base, Value, Pext>(base + edge[0], base + edge[1], begin, end, pieceOffset, sink))
+            if constexpr (TakesValues<Sink> && Base != 2) {
+                if (!emitInBulk<Base, Value, Pext>(base, edge, last, begin, end, pieceOffset, sink))
                     return false;
+                edge += (last - edge) & ~std::ptrdiff_t { 1 };
+            } else {
+                for (; last - edge >= 2; edge += 2) {
+                    const std::string_view token = tokenAt(base, edge);
+                    if (!emit(token, readIn<Base, Value, Pext>(token, begin, end), begin, pieceOffset, sink))
+                        return false;
+                }
             }
             if (edge != last)
                 open = base + *edge;
@@ -188,15 +208,70 @@ private:
         return true;
     }
 
-    // Hands out the token from start to stop, which lie inside the piece.
-    template <unsigned Base, typename Value, bool Pext, typename Sink>
-    [[gnu::always_inline]] bool emit(const char* start, const char* stop, const char* begin, const char* end,
+    // The token between a pair of a chunk's edges.
+    static std::string_view tokenAt(const char* base, const std::uint16_t* edge)
+    {
+        return { base + edge[0], static_cast<std::size_t>(edge[1] - edge[0]) };
+    }
+
+    // Hands out a token that lies inside the piece, read.
+    template <typename Sink>
+    [[gnu::always_inline]] bool emit(std::string_view token, BasicReadResult<std::uint64_t> read, const char* begin,
                                      std::uint64_t pieceOffset, Sink& sink)
     {
-        const std::string_view token(start, static_cast<std::size_t>(stop - start));
-        const std::uint64_t offset = pieceOffset + static_cast<std::uint64_t>(start - begin);
-        return sink(ScannedToken { token.substr(0, m_longTokenBytes), offset, token.size(),
-                                   readIn<Base, Value, Pext>(token, begin, end) });
+        const std::uint64_t offset = pieceOffset + static_cast<std::uint64_t>(token.data() - begin);
+        return sink(ScannedToken { token.substr(0, m_longTokenBytes), offset, token.size(), read });
+    }
+
+    // Hands out the tokens of the edge pairs from edge to last, the values of
+    // each run of those that read Ok at once. In base 16 the short tokens
+    // are read here and any other out of line, which keeps this loop's
+    // state in registers.
+    template <unsigned Base, typename Value, bool Pext, typename Sink>
+    bool emitInBulk(const char* base, const std::uint16_t* edge, const std::uint16_t* last, const char* begin,
+                    const char* end, std::uint64_t pieceOffset, Sink& sink)
+    {
+        std::array<std::uint64_t, chunkcut::chunkBytes / 2> values; // a chunk's tokens at most
+        std::size_t count = 0;
+        for (; last - edge >= 2; edge += 2) {
+            const std::string_view token = tokenAt(base, edge);
+            if constexpr (Base == 16 && numberreader::shortHexFits<Value>) {
+                if (numberreader::readShortHexDigits<Pext>(token, m_digits, values[count])) {
+                    ++count;
+                    continue;
+                }
+                if (!gatherOutOfLine<Base, Value, Pext>(token, begin, end, pieceOffset, values.data(), count, sink))
+                    return false;
+            } else if (!gather<Base, Value, Pext>(token, begin, end, pieceOffset, values.data(), count, sink)) {
+                return false;
+            }
+        }
+        return count == 0 || sink(static_cast<const std::uint64_t*>(values.data()), count);
+    }
+
+    // Reads a token for emitInBulk: its value joins the values gathered when
+    // it reads Ok; else they go out, and the token after them.
+    template <unsigned Base, typename Value, bool Pext, typename Sink>
+    [[gnu::always_inline]] bool gather(std::string_view token, const char* begin, const char* end,
+                                     std::uint64_t pieceOffset, std::uint64_t* values, std::size_t& count, Sink& sink)
+    {
+        const BasicReadResult<std::uint64_t> read = readIn<Base, Value, Pext>(token, begin, end);
+        if (read.status == ReadStatus::Ok) {
+            values[count++] = read.value;
+            return true;
+        }
+        const std::size_t gathered = count;
+        count = 0;
+        return (gathered == 0 || sink(static_cast<const std::uint64_t*>(values), gathered)) &&
+            emit(token, read, begin, pieceOffset, sink);
+    }
+
+    template <unsigned Base, typename Value, bool Pext, typename Sink>
+    [[gnu::noinline]] bool gatherOutOfLine(std::string_view token, const char* begin, const char* end,
+                                         std::uint64_t pieceOffset, std::uint64_t* values, std::size_t& count,
+                                         Sink& sink)
+    {
+        return gather<Base, Value, Pext>(token, begin, end, pieceOffset, values, count, sink);
     }
 
     template <typename Sink>
