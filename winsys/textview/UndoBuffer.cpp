@@ -38,9 +38,9 @@ UndoBuffer::Change UndoBuffer::edit(PieceTable& text, std::size_t start, std::si
     return { start, removed, inserted };
 }
 
-// An undo is an edit of its own, which puts the removed bytes back in place
-// of the inserted ones; it merges with nothing, so the bytes it moves into
-// the text are read from the last step before that step is replaced.
+// An undo is an edit of its own that puts the removed bytes back in place of
+// the inserted ones, without a copy when they are many. It merges with
+// nothing, so its record leaves those bytes alone until the text has them.
 UndoBuffer::Change UndoBuffer::undo(PieceTable& text)
 {
     if (!m_valid)
