@@ -1,5 +1,6 @@
 // The text view with the texts of large drops, in the dialog's 470 x 300
-// view: setting a text until its first complete paint, a page step in the
+// view: the line layout that a new text needs before its first paint,
+// setting a text until its first complete paint, a page step in the
 // middle and at the end, the jump to the end (which wraps the whole text),
 // typing in the middle, and single keystrokes near the start, in the middle
 // and at the end with their paint. The argument is the text's size in
@@ -7,6 +8,8 @@
 
 #include "SampleTexts.h"
 #include "textview/ByteTextView.h"
+#include "textview/LatinGlyphs.h"
+#include "textview/WrapIndex.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -71,6 +74,29 @@ void showText(benchmark::State& state, const MakeText& make)
         view->setText(std::move(copy));
         paint(*view);
     }
+    finish(state);
+}
+
+// The layout of a new text, in a wrap index of the dialog view's font and
+// width: the lines of the first page and the caret's at the start, as the
+// view asks for them before it paints. The counter gives the bytes wrapped.
+void layoutNewText(benchmark::State& state, const MakeText& make)
+{
+    const PieceTable text(make(megabytes(state)));
+    const auto view = dialogView();
+    const LatinGlyphs glyphs(view->font());
+    // The view leaves a margin of 2 pixels on either side of its lines.
+    const LineLayout layout(glyphs.widths(), view->viewport()->width() - 4);
+    const auto rows = static_cast<std::size_t>(view->viewport()->height() / glyphs.lineHeight() + 1);
+    WrapIndex index;
+    for (auto _ : state) {
+        index.reset(text, layout);
+        index.clampLine(rows);
+        for (std::size_t n = 0; n < rows; ++n)
+            benchmark::DoNotOptimize(index.line(n));
+        benchmark::DoNotOptimize(index.lineOf(0));
+    }
+    state.counters["wrapped_KB"] = static_cast<double>(index.wrappedBytes()) / 1024;
     finish(state);
 }
 
@@ -192,6 +218,8 @@ const MakeText kLines = shortLines;
 
 }
 
+BENCHMARK_CAPTURE(layoutNewText, convertedLine, kLine)->Apply(sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(layoutNewText, shortLines, kLines)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(showText, convertedLine, kLine)->Apply(sizes)->Iterations(5);
 BENCHMARK_CAPTURE(showText, shortLines, kLines)->Apply(sizes)->Iterations(5);
 BENCHMARK_CAPTURE(pageSteps, convertedLineMiddle, kLine, false)->Apply(sizes)->Iterations(50);

@@ -12,9 +12,9 @@ namespace {
 // Room between the text and the left and right edges of the view.
 constexpr int kMargin = 2;
 
-// How much of the text the background wrap takes at a time: a few
-// milliseconds, so the view stays responsive while a large text is wrapped.
-constexpr std::size_t kBackgroundBytes = 4 * 1024 * 1024;
+// How much of the text the background wrap takes at a time: about a
+// millisecond, so that keys, paints and a new text wait on it no longer.
+constexpr std::size_t kBackgroundBytes = 1024 * 1024;
 
 }
 
