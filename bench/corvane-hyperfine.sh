@@ -179,7 +179,8 @@ mbps "$data/baseline.json" "$(stat -c %s "$baseline")"
 echo
 echo "== threads, $(stat -c %s "$memory") bytes: $memory"
 commands=()
-if [ -n "$before" ]; then commands+=("$before $memory > /dev/null"); fi
+# The other build runs by default and with --jobs 1, each next to the same run of this one.
+if [ -n "$before" ]; then commands+=("$before $memory > /dev/null" "$before --jobs 1 $memory > /dev/null"); fi
 for jobs in 1 2 4 8; do commands+=("$corvane --jobs $jobs $memory > /dev/null"); done
 commands+=("$corvane $memory > /dev/null")
 if command -v taskset > /dev/null && taskset -c 0,1 true 2> /dev/null; then

@@ -240,8 +240,10 @@ private:
                     ++count;
                     continue;
                 }
-                if (!gatherOutOfLine<Base, Value, Pext>(token, begin, end, pieceOffset, values.data(), count, sink))
+                std::size_t gathered = count; // count's address stays out of the loop
+                if (!gatherOutOfLine<Base, Value, Pext>(token, begin, end, pieceOffset, values.data(), gathered, sink))
                     return false;
+                count = gathered;
             } else if (!gather<Base, Value, Pext>(token, begin, end, pieceOffset, values.data(), count, sink)) {
                 return false;
             }
