@@ -3,7 +3,8 @@
 // text's own cut, its value against RadixConverter's list and its status
 // against the reader on the whole token. The input picks the kind, the
 // delimiters, the long-token limit, the text, the cuts (empty pieces
-// included) and a token after which the sink stops the scan.
+// included), a token after which the sink stops the scan, and whether the
+// sink takes the values of tokens that read Ok in bulk.
 //
 // The same scanner then scans the text again, cut anew, to the end: a text
 // must start afresh after finish, whether or not the last scan was stopped.
@@ -31,6 +32,15 @@ void check(bool condition)
         std::abort();
 }
 
+// A sink that takes values in bulk as well as tokens.
+template <typename TakeToken, typename TakeValues>
+struct BulkSink {
+    TakeToken& token;
+    TakeValues& values;
+    bool operator()(const ScannedToken& scanned) const { return token(scanned); }
+    bool operator()(const std::uint64_t* first, std::size_t count) const { return values(first, count); }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -40,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Limits of a few bytes make nearly every token a long one, whose read is condensed.
     const std::size_t longTokenBytes = input.ConsumeBool() ? TokenScanner::defaultLongTokenBytes
                                                            : input.ConsumeIntegralInRange<std::size_t>(0, 48);
-    const std::size_t maxPiece = input.ConsumeIntegralInRange<std::size_t>(1, 80);
+    // Pieces of many chunks now and then, so that tokens cross chunks inside a piece.
+    const std::size_t maxPiece = input.ConsumeIntegralInRange<std::size_t>(1, input.ConsumeBool() ? 80 : 5000);
+    const bool inBulk = input.ConsumeBool();
     const std::size_t stopAfter = input.ConsumeIntegral<std::uint8_t>();
     std::minstd_rand random(input.ConsumeIntegral<std::uint32_t>());
     const std::string delimiters = input.ConsumeRandomLengthString(12);
@@ -77,13 +89,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++seen;
             return !mayStop || seen != stopAfter;
         };
+        // Values in bulk stand for tokens that read Ok; a call that passes stopAfter stops the scan.
+        const auto takeValues = [&](const std::uint64_t* given, std::size_t count) {
+            const std::size_t before = seen;
+            for (std::size_t i = 0; i < count; ++i) {
+                check(seen < tokens.size() && kind != Bin);
+                const BasicReadResult<std::uint64_t> read = wholetext::read(tokens[seen].text, kind);
+                check(read.status == ReadStatus::Ok);
+                check(given[i] == values[seen] && given[i] == read.value);
+                ++seen;
+            }
+            return !mayStop || !(before < stopAfter && stopAfter <= seen);
+        };
+        const BulkSink<decltype(sink), decltype(takeValues)> bulkSink { sink, takeValues };
 
         bool going = true;
         std::string_view rest = text;
         std::size_t started = 0; // tokens that start in what was fed
         while (going && !rest.empty()) {
             const std::size_t piece = std::min(nextPiece(), rest.size());
-            going = scanner.feed(rest.substr(0, piece), sink);
+            going = inBulk ? scanner.feed(rest.substr(0, piece), bulkSink) : scanner.feed(rest.substr(0, piece), sink);
             rest.remove_prefix(piece);
             const std::uint64_t consumed = text.size() - rest.size();
             check(scanner.consumed() == consumed);
@@ -107,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             scanner.finish([](const ScannedToken&) { return true; });
         }
         check(going == (!mayStop || stopAfter == 0 || stopAfter > tokens.size()));
-        check(seen == (going ? tokens.size() : stopAfter));
+        check(going ? seen == tokens.size() : inBulk ? seen >= stopAfter : seen == stopAfter);
         check(scanner.consumed() == 0 && !scanner.hasPending());
     }
     return 0;
