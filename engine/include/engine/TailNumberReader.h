@@ -173,23 +173,22 @@ namespace numberreader {
 template <ReadableWord Value>
 inline constexpr bool shortHexFits = kWordDigitTables && sizeof(Value) >= sizeof(std::uint32_t);
 
-// Reads a token of one to eight hexadecimal digits after an optional 0x that
-// ends in the chunk whose digits a cut has classified, from there, checked
-// and joined as one word; false for any other token. With Pext, only where
-// hasFastPext() says yes.
+// Reads the token of size bytes at p, when it is one to eight hexadecimal
+// digits after an optional 0x, from the digits a cut has classified, checked
+// and joined as one word; false for any other token. digitsEnd is the digit
+// of the byte after the token, and available the number of digits before it
+// in its chunk. With Pext, only where hasFastPext() says yes.
 template <bool Pext>
-[[gnu::always_inline]] inline bool readShortHexDigits(std::string_view token, const chunkcut::ChunkDigits& digits,
-                                                std::uint64_t& value)
+[[gnu::always_inline]] inline bool readShortHexDigits(const char* p, std::size_t size, const std::uint8_t* digitsEnd,
+                                                      std::ptrdiff_t available, std::uint64_t& value)
 {
-    const char* const p = token.data();
-    const std::ptrdiff_t offset = p + token.size() - digits.base;
-    if (offset < 8)
+    if (available < 8)
         return false;
-    const std::size_t n = token.size() - tailHexPrefix(p, token.size());
+    const std::size_t n = size - tailHexPrefix(p, size);
     if (n - 1 >= 8) // also n == 0
         return false;
     std::uint64_t word = 0;
-    std::memcpy(&word, digits.values.data() + offset - 8, 8);
+    std::memcpy(&word, digitsEnd - 8, 8);
     // The last n bytes of the word are the token's digits.
     word &= ~std::uint64_t { 0 } << (8 * (8 - n));
     if ((word & 0x8080808080808080ull) != 0)
@@ -211,7 +210,9 @@ template <ReadableWord Value = std::uint32_t, bool Pext = false>
 {
     if constexpr (numberreader::shortHexFits<Value>) {
         std::uint64_t value = 0;
-        if (numberreader::readShortHexDigits<Pext>(token, digits, value))
+        const std::ptrdiff_t offset = token.data() + token.size() - digits.base;
+        if (numberreader::readShortHexDigits<Pext>(token.data(), token.size(), digits.values.data() + offset, offset,
+                                                   value))
             return { static_cast<Value>(value), ReadStatus::Ok };
     }
     return readTokenIn<16, Value>(token, textBegin, textEnd);

@@ -233,10 +233,13 @@ private:
     {
         std::array<std::uint64_t, chunkcut::chunkBytes / 2> values; // a chunk's tokens at most
         std::size_t count = 0;
+        const std::uint8_t* const digits = m_digits.values.data(); // of the chunk at base
         for (; last - edge >= 2; edge += 2) {
             const std::string_view token = tokenAt(base, edge);
             if constexpr (Base == 16 && numberreader::shortHexFits<Value>) {
-                if (numberreader::readShortHexDigits<Pext>(token, m_digits, values[count])) {
+                const unsigned stop = edge[1];
+                if (numberreader::readShortHexDigits<Pext>(token.data(), token.size(), digits + stop, stop,
+                                                           values[count])) {
                     ++count;
                     continue;
                 }
