@@ -1,6 +1,6 @@
 #include <engine/ChunkCut.h>
 
-#include "CpuFeatures.h"
+#include "Kernels.h"
 #include "EdgeWriter.h"
 
 #include <cstring>
@@ -46,23 +46,16 @@ std::size_t cutPlain(const DelimiterSet& set, const char* source, char* copy, st
 
 Cut best()
 {
-#if defined(CORVANE_ENGINE_SSE2)
-    if (cpu::hasAvx2Bmi2())
-        return cutAvx2;
-    return cutSse2;
-#else
-    return cutPlain;
-#endif
+    return kernels::active().cut;
 }
 
 std::vector<NamedCut> runnable()
 {
-    std::vector<NamedCut> cuts { { "plain", cutPlain } };
-#if defined(CORVANE_ENGINE_SSE2)
-    cuts.push_back({ "sse2", cutSse2 });
-    if (cpu::hasAvx2Bmi2())
-        cuts.push_back({ "avx2", cutAvx2 });
-#endif
+    // Tiers that share a cut hold it once, under the name of the first.
+    std::vector<NamedCut> cuts;
+    for (const kernels::KernelSet* set : kernels::runnable())
+        if (cuts.empty() || cuts.back().cut != set->cut)
+            cuts.push_back({ set->name, set->cut });
     return cuts;
 }
 

@@ -1,8 +1,10 @@
 #include <engine/DelimiterMask.h>
 
-#include "CpuFeatures.h"
+#include "Kernels.h"
 
 #if defined(CORVANE_ENGINE_SSE2)
+#include "simd/Targets.h"
+
 #include <tmmintrin.h>
 #endif
 
@@ -23,14 +25,14 @@ DelimiterMask::DelimiterMask(std::string_view delimiters, NulInSet nul)
 #endif
         ++m_distinct;
     }
-    m_byNibbles = m_distinct > maxCompared && cpu::hasSsse3();
+    m_byNibbles = m_distinct > maxCompared && kernels::active().needs >= kernels::Needs::Ssse3;
 }
 
 #if defined(CORVANE_ENGINE_SSE2)
 // A byte is a delimiter when the bit of its high nibble is set in the table
 // entry of its low nibble: one shuffle looks up sixteen low nibbles, another
 // turns sixteen high nibbles into their bits, for each half of the high nibbles.
-[[gnu::target("ssse3")]] std::uint64_t DelimiterMask::nibbleBlock(const char* p, const NibbleTables& tables)
+CORVANE_TARGET_SSSE3 std::uint64_t DelimiterMask::nibbleBlock(const char* p, const NibbleTables& tables)
 {
     const __m128i lowTable = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.byHigh[0]));
     const __m128i highTable = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.byHigh[1]));

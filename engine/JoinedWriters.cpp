@@ -1,6 +1,5 @@
 #include "JoinedWriters.h"
 
-#include "CpuFeatures.h"
 #include "ValueForms.h"
 
 #include <cassert>
@@ -8,45 +7,12 @@
 
 namespace valuetext::joined {
 
-bool available(Writer writer)
-{
-    switch (writer) {
-    case Writer::Plain: return true;
-#if defined(CORVANE_ENGINE_SSE2)
-    case Writer::Sse2: return true;
-    case Writer::Ssse3: return cpu::hasSsse3();
-    case Writer::Avx2: return cpu::hasAvx2Bmi2();
-#else
-    case Writer::Sse2:
-    case Writer::Ssse3:
-    case Writer::Avx2: break;
-#endif
-    }
-    return false;
-}
-
-Writer best()
-{
-    for (const Writer writer : { Writer::Avx2, Writer::Ssse3 })
-        if (available(writer))
-            return writer;
-    return available(Writer::Sse2) ? Writer::Sse2 : Writer::Plain;
-}
-
-void write(Writer writer, char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
+void write(Write writer, char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
            std::string_view separator)
 {
-    assert(available(writer));
     if (values.empty())
         return;
-    kind = normalizedKind(kind);
-    switch (writer) {
-    case Writer::Sse2: return writeSse2(out, end, values, kind, separator);
-    case Writer::Ssse3: return writeSsse3(out, end, values, kind, separator);
-    case Writer::Avx2: return writeAvx2(out, end, values, kind, separator);
-    case Writer::Plain: break;
-    }
-    writePlain(out, end, values, kind, separator);
+    writer(out, end, values, normalizedKind(kind), separator);
 }
 
 namespace {

@@ -10,29 +10,21 @@
 // all of which write the same text as valuetext::writeJoined: the plain one
 // (from the last value to the first, with word tables or by division), and
 // on x86-64 ones that write from the first value to the last with SSE2
-// alone, with SSSE3's byte shuffle, or with AVX2's wider registers. writeJoined takes the best that the
-// processor runs, chosen once per call.
+// alone, with SSSE3's byte shuffle, or with AVX2's wider registers. The
+// engine's kernel table (Kernels.h) says which one writeJoined takes.
 namespace valuetext::joined {
 
-enum class Writer {
-    Plain,
-    Sse2,
-    Ssse3,
-    Avx2,
-};
-
-// Whether this build has the writer and the processor runs it.
-bool available(Writer writer);
-
-// The fastest available writer.
-Writer best();
+// A writer, for a list that is not empty and a kind that is normalised.
+using Write = void (*)(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
+                       std::string_view separator);
 
 // Writes the forms of values in kind, joined by separator, into [out, end),
-// which is exactly as long as they are, with writer, which must be available.
-void write(Writer writer, char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
+// which is exactly as long as they are, with writer, which the processor must run.
+void write(Write writer, char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
            std::string_view separator);
 
-// The writers themselves, for a list that is not empty and a kind that is normalised.
+// The writers themselves; all but the plain one only where the build has SSE2,
+// and each only where the processor runs its instructions.
 void writePlain(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
 void writeSse2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);
 void writeSsse3(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator);

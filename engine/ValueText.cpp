@@ -1,7 +1,6 @@
 #include <engine/ValueText.h>
 
-#include "JoinedLengths.h"
-#include "JoinedWriters.h"
+#include "Kernels.h"
 #include "ValueForms.h"
 
 #include <algorithm>
@@ -59,14 +58,14 @@ std::size_t joinedLengthIn(const std::vector<Value>& values, std::size_t separat
 
 #if defined(CORVANE_ENGINE_SSE2)
 // Lengths for forms whose length is one plus the number of bounds that a
-// value exceeds, counted with the widest registers the processor has.
+// value exceeds, counted by the engine's kernels.
 template <std::size_t N>
 std::size_t countedLength(const std::vector<std::uint32_t>& values, std::size_t separatorLength,
                           const std::array<std::uint32_t, N>& limits)
 {
     static_assert(N <= joined::maxBounds);
     return (separatorLength + 1) * values.size() - separatorLength
-        + joined::exceededBounds(values.data(), values.size(), limits.data(), N);
+        + kernels::active().exceededBounds(values.data(), values.size(), limits.data(), N);
 }
 
 // The largest value of each length but the longest, base^k - 1 for k from 1.
@@ -204,8 +203,8 @@ template <typename Value>
 void writeJoined(char* out, char* end, const std::vector<Value>& values, RadixKind kind, std::string_view separator)
 {
     if constexpr (std::is_same_v<Value, std::uint32_t>) {
-        // RadixConverter's word, written by the fastest writer the processor runs.
-        joined::write(joined::best(), out, end, values, kind, separator);
+        // RadixConverter's word, written by the engine's kernels.
+        joined::write(kernels::active().write, out, end, values, kind, separator);
     } else {
         if (!values.empty())
             withForm<Value>(kind, [&]<typename Form>(Form) { writeJoinedIn<Form>(out, end, values, separator); });

@@ -1,5 +1,5 @@
-// Cuts arbitrary bytes with every chunk cut this processor runs, copying and
-// not, and checks each one's tokens against the plain cut of the whole text,
+// Cuts arbitrary bytes with the chunk cut of the engine's kernels in use (one
+// bounded run for each set, by CORVANE_KERNELS), copying and not, and checks each one's tokens against the plain cut of the whole text,
 // and while copying its hexadecimal reads from the digits the cut leaves;
 // then reads every token as the converter reads it, from its end, in each
 // base and word, against the plain readers.
@@ -64,13 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<wholetext::Token> expected = wholetext::tokens(text, delimiters, nul);
     const DelimiterMask mask(delimiters, nul);
     const chunkcut::DelimiterSet set(mask);
-    for (const chunkcut::NamedCut& cut : chunkcut::runnable()) {
+    for (const chunkcut::Cut cut : { chunkcut::best() }) {
         for (const bool copying : { false, true }) {
             std::string filled(text.size(), '\0');
             const char* const begin = copying ? filled.data() : text.data();
             chunkcut::ChunkDigits digits;
-            const ChunkTokenizer function = copying ? ChunkTokenizer(set, cut.cut, text.data(), filled.data(), &digits)
-                                                    : ChunkTokenizer(set, cut.cut);
+            const ChunkTokenizer function = copying ? ChunkTokenizer(set, cut, text.data(), filled.data(), &digits)
+                                                    : ChunkTokenizer(set, cut);
             const boost::tokenizer<ChunkTokenizer, const char*, std::string_view> tokens(begin, begin + text.size(),
                                                                                        function);
             std::size_t seen = 0;

@@ -1,12 +1,13 @@
-// Writes a list of 32-bit values joined by a separator with every writer the
-// processor runs and checks that each writes the plain writer's text, and
-// stores nothing before or after it.
+// Writes a list of 32-bit values joined by a separator with the writer of the
+// engine's kernels in use (one bounded run for each set, by CORVANE_KERNELS)
+// and checks that it writes the plain writer's text, and stores nothing
+// before or after it.
 //
 // Input: byte 0 picks the kind (4 and 5 stand for kinds outside 0 to 3),
 // byte 1 modulo 24 is the length of the separator whose bytes follow, and
 // the rest, four bytes to a value, is the list.
 
-#include "JoinedWriters.h"
+#include "Kernels.h"
 
 #include <engine/ValueText.h>
 
@@ -24,9 +25,9 @@ void check(bool condition)
         std::abort();
 }
 
-using valuetext::joined::Writer;
+using valuetext::joined::Write;
 
-std::string written(Writer writer, const std::vector<std::uint32_t>& values, RadixKind kind, const std::string& separator)
+std::string written(Write writer, const std::vector<std::uint32_t>& values, RadixKind kind, const std::string& separator)
 {
     constexpr std::size_t margin = 64;
     const std::size_t size = valuetext::joinedLength(values, kind, separator.size());
@@ -53,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!values.empty())
         std::memcpy(values.data(), data + 2 + separatorLength, 4 * values.size());
 
-    const std::string plain = written(Writer::Plain, values, kind, separator);
-    for (const Writer writer : { Writer::Sse2, Writer::Ssse3, Writer::Avx2 })
-        if (valuetext::joined::available(writer))
-            check(written(writer, values, kind, separator) == plain);
+    const std::string plain = written(valuetext::joined::writePlain, values, kind, separator);
+    check(written(kernels::active().write, values, kind, separator) == plain);
     return 0;
 }

@@ -1,3 +1,5 @@
+#include "Kernels.h"
+
 #include <engine/ChunkCut.h>
 #include <engine/ChunkTokenizer.h>
 
@@ -238,7 +240,7 @@ TEST(ChunkTokenizerTest, RunnableHoldsEveryTierOfThisProcessor)
     }
     EXPECT_EQ(names, expected);
     ASSERT_FALSE(cuts.empty());
-    EXPECT_EQ(chunkcut::best(), cuts.back().cut);
+    EXPECT_EQ(chunkcut::best(), kernels::active().cut);
 }
 
 TEST(ChunkTokenizerTest, HexDigitsInEitherCase)

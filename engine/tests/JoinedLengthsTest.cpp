@@ -1,5 +1,4 @@
-#include "CpuFeatures.h"
-#include "JoinedLengths.h"
+#include "Kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +8,6 @@
 #include <vector>
 
 namespace {
-
-using valuetext::joined::exceededBounds;
-using valuetext::joined::exceededBoundsAvx2;
-using valuetext::joined::exceededBoundsPlain;
-using valuetext::joined::exceededBoundsSse2;
 
 // The count of exceeded bounds that list lengths rest on, by every way the
 // processor runs, against a loop over pairs, for lists of every length near
@@ -34,12 +28,8 @@ TEST(JoinedLengthsTest, EveryWayCountsTheExceededBoundsOfAPlainLoop)
             for (const std::uint32_t value : values)
                 for (std::size_t k = 0; k < limitCount; ++k)
                     expected += value > bounds[k] ? 1u : 0u;
-            EXPECT_EQ(exceededBoundsPlain(values.data(), count, bounds.data(), limitCount), expected);
-            EXPECT_EQ(exceededBoundsSse2(values.data(), count, bounds.data(), limitCount), expected);
-            EXPECT_EQ(exceededBounds(values.data(), count, bounds.data(), limitCount), expected);
-            if (cpu::hasAvx2Bmi2()) {
-                EXPECT_EQ(exceededBoundsAvx2(values.data(), count, bounds.data(), limitCount), expected);
-            }
+            for (const kernels::KernelSet* set : kernels::runnable())
+                EXPECT_EQ(set->exceededBounds(values.data(), count, bounds.data(), limitCount), expected) << set->name;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "JoinedWriters.h"
+#include "Kernels.h"
 
 #include <engine/ValueText.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using valuetext::joined::Writer;
+using kernels::KernelSet;
 
 // The form written the plain way: to_chars for the digits, a loop for the bits.
 std::string plainForm(std::uint32_t value, RadixKind kind)
@@ -68,24 +68,24 @@ std::string randomSeparator(std::mt19937& random, std::size_t length)
     return separator;
 }
 
-class JoinedWritersTest : public testing::TestWithParam<Writer> {
+class JoinedWritersTest : public testing::TestWithParam<const KernelSet*> {
 protected:
     void SetUp() override
     {
-        if (!valuetext::joined::available(GetParam()))
+        if (!kernels::runs(GetParam()->needs))
             GTEST_SKIP() << "the processor does not run this writer";
     }
 
     // Writes into the middle of a buffer whose bytes around the text are
     // marked, and checks that they stay so.
-    static std::string written(Writer writer, const std::vector<std::uint32_t>& values, RadixKind kind,
+    static std::string written(const KernelSet* set, const std::vector<std::uint32_t>& values, RadixKind kind,
                                const std::string& separator)
     {
         constexpr std::size_t margin = 64;
         const std::size_t size = valuetext::joinedLength(values, kind, separator.size());
         std::string buffer(margin + size + margin, '#');
         char* const out = buffer.data() + margin;
-        valuetext::joined::write(writer, out, out + size, values, kind, separator);
+        valuetext::joined::write(set->write, out, out + size, values, kind, separator);
         EXPECT_EQ(buffer.substr(0, margin), std::string(margin, '#')) << "stored before the text";
         EXPECT_EQ(buffer.substr(margin + size), std::string(margin, '#')) << "stored after the text";
         return buffer.substr(margin, size);
@@ -153,18 +153,15 @@ TEST_P(JoinedWritersTest, EveryEdgeValueNextToEveryOther)
                 << "kind " << static_cast<unsigned>(kind) << " separator \"" << separator << "\"";
 }
 
-std::string writerName(const testing::TestParamInfo<Writer>& writer)
+std::vector<const KernelSet*> everySet()
 {
-    switch (writer.param) {
-    case Writer::Sse2: return "Sse2";
-    case Writer::Ssse3: return "Ssse3";
-    case Writer::Avx2: return "Avx2";
-    case Writer::Plain: break;
-    }
-    return "Plain";
+    std::vector<const KernelSet*> sets;
+    for (const KernelSet& set : kernels::all())
+        sets.push_back(&set);
+    return sets;
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, JoinedWritersTest, testing::Values(Writer::Plain, Writer::Sse2, Writer::Ssse3, Writer::Avx2),
-                         writerName);
+INSTANTIATE_TEST_SUITE_P(Writers, JoinedWritersTest, testing::ValuesIn(everySet()),
+                         [](const testing::TestParamInfo<const KernelSet*>& set) { return std::string(set.param->name); });
 
 } // namespace

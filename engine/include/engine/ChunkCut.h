@@ -15,8 +15,8 @@
 // its end.
 //
 // The cut may copy the chunk as it classifies it, so that a text is read from
-// memory once for both. Each instruction set has its own cut; best() picks
-// the fastest that the processor runs, once.
+// memory once for both. Each instruction set has its own cut; best() is the
+// one of the engine's kernel table in use.
 namespace chunkcut {
 
 inline constexpr std::size_t chunkBytes = 2048; // a multiple of 64, below 65536
@@ -73,12 +73,13 @@ std::size_t cutPlain(const DelimiterSet& set, const char* source, char* copy, st
 #if defined(CORVANE_ENGINE_SSE2)
 std::size_t cutSse2(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
                     std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits);
-// Only where cpu::hasAvx2Bmi2() says yes.
+// Only where the processor has AVX2 and BMI2.
 std::size_t cutAvx2(const DelimiterSet& set, const char* source, char* copy, std::size_t size,
                     std::uint64_t& inToken, std::uint16_t* edges, std::uint8_t* digits);
 #endif
 
-// The fastest cut this processor runs.
+// The cut of the kernels in use: the fastest this processor runs, unless
+// CORVANE_KERNELS names another.
 Cut best();
 
 // Every cut this processor runs, the plain one first, for holding them against each other.

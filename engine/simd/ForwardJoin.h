@@ -1,14 +1,14 @@
 #pragma once
 
 // The forward join loop, shared by the writer files of each instruction set.
-// A file defines CORVANE_WRITER_TARGET as the target attribute of its
-// functions (empty for baseline x86-64) before it includes this header: the
+// A file defines CORVANE_KERNEL_TARGET as its tier's target attribute
+// (Targets.h) before it includes this header: the
 // loop must carry the same target as the kernels it inlines. Everything here
 // is in an unnamed namespace, so each file gets its own copy, compiled for its
 // instructions.
 
-#if !defined(CORVANE_WRITER_TARGET)
-#error "define CORVANE_WRITER_TARGET before including ForwardJoin.h"
+#if !defined(CORVANE_KERNEL_TARGET)
+#error "define CORVANE_KERNEL_TARGET before including ForwardJoin.h"
 #endif
 
 #include "JoinedWriters.h"
@@ -57,7 +57,7 @@ inline const std::uint32_t* runEnd(const std::uint32_t* v, const std::uint32_t* 
 }
 
 template <typename Kernel>
-CORVANE_WRITER_TARGET void joinForward(char* out, char* end, const std::vector<std::uint32_t>& values, std::string_view separator)
+CORVANE_KERNEL_TARGET void joinForward(char* out, char* end, const std::vector<std::uint32_t>& values, std::string_view separator)
 {
     const std::uint32_t* v = values.data();
     const std::uint32_t* const last = v + values.size() - 1;

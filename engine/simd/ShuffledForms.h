@@ -5,14 +5,15 @@
 // and one byte shuffle by the form's length that drops the leading zeros and
 // puts the separator right after the digits, so that a form and its separator
 // take one store. Like ForwardJoin.h, for files that define
-// CORVANE_WRITER_TARGET first, to a target that includes SSSE3; each gets its
+// CORVANE_KERNEL_TARGET first, to a target that includes SSSE3; each gets its
 // own copy.
 
-#if !defined(CORVANE_WRITER_TARGET)
-#error "define CORVANE_WRITER_TARGET before including ShuffledForms.h"
+#if !defined(CORVANE_KERNEL_TARGET)
+#error "define CORVANE_KERNEL_TARGET before including ShuffledForms.h"
 #endif
 
 #include "ForwardForms.h"
+#include "ForwardJoin.h"
 
 #include <engine/RadixKind.h>
 
@@ -45,13 +46,13 @@ struct Shuffle {
     }
 };
 
-CORVANE_WRITER_TARGET inline __m128i load(const Shuffle& shuffle)
+CORVANE_KERNEL_TARGET inline __m128i load(const Shuffle& shuffle)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffle.bytes.data()));
 }
 
 // The separator, padded with zeros, at byte from of a register.
-CORVANE_WRITER_TARGET inline __m128i separatorAt(std::string_view separator, std::size_t from)
+CORVANE_KERNEL_TARGET inline __m128i separatorAt(std::string_view separator, std::size_t from)
 {
     std::array<char, 16> bytes {};
     std::memcpy(bytes.data() + from, separator.data(), separator.size());
@@ -91,7 +92,7 @@ constexpr std::array<std::uint8_t, 1024> decimalLengths = [] {
 
 // A constant that the compiler takes as it is, for a multiplication it would
 // otherwise turn into several shifts and adds.
-CORVANE_WRITER_TARGET inline __m128i opaque(__m128i constant)
+CORVANE_KERNEL_TARGET inline __m128i opaque(__m128i constant)
 {
     __asm__("" : "+x"(constant));
     return constant;
@@ -109,14 +110,14 @@ struct DecimalSsse3 {
         __m128i hundred = opaque(_mm_set1_epi16(100));
         __m128i tenths = opaque(_mm_set1_epi16(6554));
         __m128i factor = opaque(_mm_set1_epi16(2559));
-        CORVANE_WRITER_TARGET explicit Joint(std::string_view separator)
+        CORVANE_KERNEL_TARGET explicit Joint(std::string_view separator)
             : bytes(_mm_or_si128(separatorAt(separator, 10), _mm_set_epi64x(0, 0x3030303030303030)))
             , pairs(_mm_or_si128(_mm_unpackhi_epi64(bytes, bytes), _mm_set1_epi64x(0x3030)))
         {
         }
     };
 
-    CORVANE_WRITER_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
+    CORVANE_KERNEL_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
     {
         const std::uint32_t high = value / 100000000;
         const std::uint32_t low = value - high * 100000000;
@@ -131,13 +132,13 @@ struct DecimalSsse3 {
     }
 
     // The number n in both 64-bit lanes.
-    CORVANE_WRITER_TARGET static __m128i lanes(long long n) { return _mm_set1_epi64x(n); }
+    CORVANE_KERNEL_TARGET static __m128i lanes(long long n) { return _mm_set1_epi64x(n); }
 
     // Two values at once, all in vector lanes: each split into its first two
     // digits and two halves of four, the halves into pairs of digits, each
     // pair into its two digits; both end in the layout above. Returns where
     // the text goes on after both and their separators.
-    CORVANE_WRITER_TARGET static char* putTwo(char* p, const std::uint32_t* values, const Joint& joint,
+    CORVANE_KERNEL_TARGET static char* putTwo(char* p, const std::uint32_t* values, const Joint& joint,
                                               std::size_t separatorLength)
     {
         const __m128i x = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values)), _mm_setzero_si128());
@@ -169,7 +170,7 @@ struct DecimalSsse3 {
 protected:
     // Stores a value laid out as above, its leading zeros dropped and the
     // separator moved up to it, and returns its length.
-    CORVANE_WRITER_TARGET static std::size_t putLaidOut(char* p, __m128i laidOut)
+    CORVANE_KERNEL_TARGET static std::size_t putLaidOut(char* p, __m128i laidOut)
     {
         const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(laidOut, _mm_set1_epi8('0'))));
         const std::size_t length = decimalLengths[zeros & 0x3FFu];
@@ -179,7 +180,7 @@ protected:
 
     // Each 16-bit lane's number n below 100 as its two digits, tens in the
     // low byte: n * 256 less 2559 times n / 10, which is n * 6554 >> 16.
-    CORVANE_WRITER_TARGET static __m128i pairDigits(__m128i pairs, const Joint& joint)
+    CORVANE_KERNEL_TARGET static __m128i pairDigits(__m128i pairs, const Joint& joint)
     {
         const __m128i tens = _mm_mulhi_epu16(pairs, joint.tenths);
         return _mm_sub_epi16(_mm_slli_epi16(pairs, 8), _mm_mullo_epi16(tens, joint.factor));
@@ -215,13 +216,13 @@ struct HexSsse3 {
 
     struct Joint {
         __m128i bytes; // 0x and the separator in the upper half
-        CORVANE_WRITER_TARGET explicit Joint(std::string_view separator)
+        CORVANE_KERNEL_TARGET explicit Joint(std::string_view separator)
             : bytes(_mm_or_si128(_mm_srli_si128(separatorAt(separator, 10), 8), _mm_cvtsi32_si128('0' | 'x' << 8)))
         {
         }
     };
 
-    CORVANE_WRITER_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
+    CORVANE_KERNEL_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
     {
         const unsigned width = bitWidth(value);
         const __m128i x = _mm_cvtsi32_si128(static_cast<int>(__builtin_bswap32(value)));
@@ -271,7 +272,7 @@ struct OctalSsse3 {
         }
     };
 
-    CORVANE_WRITER_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
+    CORVANE_KERNEL_TARGET static std::size_t put(char* p, std::uint32_t value, const Joint& joint)
     {
         const unsigned width = bitWidth(value);
         const auto& triples = forms::octalTriples;
@@ -283,6 +284,21 @@ struct OctalSsse3 {
         return 1 + octalDigitCount(width);
     }
 };
+
+// The join of the writers from SSSE3 on: the shuffled forms, the SSE2 binary
+// form, and Decimal, the tier's decimal kernel.
+template <typename Decimal>
+CORVANE_KERNEL_TARGET void joinShuffled(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
+                                        std::string_view separator)
+{
+    switch (kind) {
+    case Hex: return joinForward<HexSsse3>(out, end, values, separator);
+    case Oct: return joinForward<OctalSsse3>(out, end, values, separator);
+    case Bin: return joinForward<BinarySse2>(out, end, values, separator);
+    case Dec: break;
+    }
+    joinForward<Decimal>(out, end, values, separator);
+}
 
 } // namespace
 } // namespace valuetext::joined

@@ -4,11 +4,9 @@
 
 #include "JoinedWriters.h"
 
-#include <engine/Portability.h>
+#include "Targets.h"
 
-#if defined(CORVANE_ENGINE_SSE2)
-
-#define CORVANE_WRITER_TARGET
+#define CORVANE_KERNEL_TARGET CORVANE_TARGET_SSE2
 
 #include "ForwardForms.h"
 #include "ForwardJoin.h"
@@ -30,15 +28,3 @@ void writeSse2(char* out, char* end, const std::vector<std::uint32_t>& values, R
 
 } // namespace valuetext::joined
 
-#else
-
-namespace valuetext::joined {
-
-void writeSse2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator)
-{
-    writePlain(out, end, values, kind, separator);
-}
-
-} // namespace valuetext::joined
-
-#endif

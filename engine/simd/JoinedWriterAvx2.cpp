@@ -4,11 +4,9 @@
 
 #include "JoinedWriters.h"
 
-#include <engine/Portability.h>
+#include "Targets.h"
 
-#if defined(CORVANE_ENGINE_SSE2)
-
-#define CORVANE_WRITER_TARGET __attribute__((target("avx2")))
+#define CORVANE_KERNEL_TARGET CORVANE_TARGET_AVX2
 
 #include "ForwardJoin.h"
 #include "ShuffledForms.h"
@@ -19,12 +17,12 @@ namespace valuetext::joined {
 
 namespace {
 
-CORVANE_WRITER_TARGET inline __m256i lanes256(long long n)
+CORVANE_KERNEL_TARGET inline __m256i lanes256(long long n)
 {
     return _mm256_set1_epi64x(n);
 }
 
-CORVANE_WRITER_TARGET inline __m256i wide(__m128i half)
+CORVANE_KERNEL_TARGET inline __m256i wide(__m128i half)
 {
     return _mm256_broadcastsi128_si256(half);
 }
@@ -32,7 +30,7 @@ CORVANE_WRITER_TARGET inline __m256i wide(__m128i half)
 struct DecimalAvx2 : DecimalSsse3 {
     // putTwo's work on four values, the first two in the low 128-bit half of
     // each register, the other two in the high one.
-    CORVANE_WRITER_TARGET static char* putFour(char* p, const std::uint32_t* values, const Joint& joint,
+    CORVANE_KERNEL_TARGET static char* putFour(char* p, const std::uint32_t* values, const Joint& joint,
                                                std::size_t separatorLength)
     {
         const __m256i x = _mm256_cvtepu32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values)));
@@ -71,14 +69,14 @@ struct DecimalAvx2 : DecimalSsse3 {
 
 private:
     // DecimalSsse3::pairDigits in both halves.
-    CORVANE_WRITER_TARGET static __m256i pairDigits(__m256i pairs, const Joint& joint)
+    CORVANE_KERNEL_TARGET static __m256i pairDigits(__m256i pairs, const Joint& joint)
     {
         const __m256i tens = _mm256_mulhi_epu16(pairs, wide(joint.tenths));
         return _mm256_sub_epi16(_mm256_slli_epi16(pairs, 8), _mm256_mullo_epi16(tens, wide(joint.factor)));
     }
 
     // The shuffles for the lengths of the values in the low and high half.
-    CORVANE_WRITER_TARGET static __m256i shuffles(std::size_t low, std::size_t high)
+    CORVANE_KERNEL_TARGET static __m256i shuffles(std::size_t low, std::size_t high)
     {
         return _mm256_inserti128_si256(_mm256_castsi128_si256(load(decimalShuffles[low])), load(decimalShuffles[high]), 1);
     }
@@ -86,29 +84,11 @@ private:
 
 } // namespace
 
-CORVANE_WRITER_TARGET void writeAvx2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
-                                     std::string_view separator)
+CORVANE_KERNEL_TARGET void writeAvx2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind,
+                                      std::string_view separator)
 {
-    switch (kind) {
-    case Hex: return joinForward<HexSsse3>(out, end, values, separator);
-    case Oct: return joinForward<OctalSsse3>(out, end, values, separator);
-    case Bin: return joinForward<BinarySse2>(out, end, values, separator);
-    case Dec: break;
-    }
-    joinForward<DecimalAvx2>(out, end, values, separator);
+    joinShuffled<DecimalAvx2>(out, end, values, kind, separator);
 }
 
 } // namespace valuetext::joined
 
-#else
-
-namespace valuetext::joined {
-
-void writeAvx2(char* out, char* end, const std::vector<std::uint32_t>& values, RadixKind kind, std::string_view separator)
-{
-    writePlain(out, end, values, kind, separator);
-}
-
-} // namespace valuetext::joined
-
-#endif
