@@ -69,6 +69,22 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
     return takeSlowly(token);
 }
 
+// The scanner's loop for a table's rows, out of the joined output's way.
+bool Conversion::scanTable(std::string_view chunk)
+{
+    struct TableSink {
+        Conversion& conversion;
+        bool operator()(const ScannedToken& token) const { return conversion.take(token); }
+        bool operator()(const std::uint64_t* values, std::size_t count) const
+        {
+            conversion.m_tokens += count;
+            conversion.m_table->addRows(values, count);
+            return true;
+        }
+    };
+    return m_scanner.feed(chunk, TableSink { *this });
+}
+
 // The scanner's loop for a kept text, out of the joined output's way, so
 // that each loop has its sink inlined.
 bool Conversion::scanKept(std::string_view chunk)
@@ -146,6 +162,8 @@ bool Conversion::feedChunk(std::string_view chunk)
         going = scanKept(chunk);
     else if (m_fast && m_joined)
         going = m_scanner.feed(chunk, JoinedSink { *this });
+    else if (m_fast && m_settings.layout == Layout::Table)
+        going = scanTable(chunk);
     else
         going = m_scanner.feed(chunk, [this](const ScannedToken& token) { return take(token); });
     if (!going)

@@ -71,6 +71,7 @@ private:
     bool takeKept(const ScannedToken& token);
     bool takeAny(const ScannedToken& token);
     [[gnu::noinline]] bool scanKept(std::string_view chunk);
+    [[gnu::noinline]] bool scanTable(std::string_view chunk);
     [[gnu::noinline]] bool takeSlowly(const ScannedToken& token);
     bool takesField(const ScannedToken& token);
     bool keepOrReplace(const ScannedToken& token);

@@ -43,6 +43,21 @@ public:
             flush();
     }
 
+    // addRow for each of count values, in bulk, flushing where it would.
+    void addRows(const std::uint64_t* values, std::size_t count)
+    {
+        while (count != 0) {
+            const std::size_t untilFlush = (flushBytes - m_textBytes + m_rowWidth - 1) / m_rowWidth;
+            const std::size_t taken = std::min(count, untilFlush);
+            m_values.insert(m_values.end(), values, values + taken);
+            m_textBytes += taken * m_rowWidth;
+            values += taken;
+            count -= taken;
+            if (m_textBytes >= flushBytes)
+                flush();
+        }
+    }
+
     // The file that the comma-separated rows from now on come from.
     void startFile(std::string_view file);
 
