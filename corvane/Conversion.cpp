@@ -2,6 +2,23 @@
 
 namespace {
 
+// A scanner's sink that takes each token as take does, and the values of a
+// run of clean tokens in bulk, each as take would add it, counted as tokens.
+template <typename Take, typename AddInBulk>
+struct BulkSink {
+    Take take;
+    AddInBulk addInBulk;
+    std::uint64_t& tokens;
+
+    bool operator()(const ScannedToken& token) const { return take(token); }
+    bool operator()(const std::uint64_t* values, std::size_t count) const
+    {
+        tokens += count;
+        addInBulk(values, count);
+        return true;
+    }
+};
+
 ScanRules rulesOf(const Settings& settings)
 {
     return { settings.fromPrefix ? ScanRules::prefixedBase : radixBase(settings.from), settings.bits,
@@ -72,17 +89,11 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
 // The scanner's loop for a table's rows, out of the joined output's way.
 bool Conversion::scanTable(std::string_view chunk)
 {
-    struct TableSink {
-        Conversion& conversion;
-        bool operator()(const ScannedToken& token) const { return conversion.take(token); }
-        bool operator()(const std::uint64_t* values, std::size_t count) const
-        {
-            conversion.m_tokens += count;
-            conversion.m_table->addRows(values, count);
-            return true;
-        }
-    };
-    return m_scanner.feed(chunk, TableSink { *this });
+    return m_scanner.feed(chunk, BulkSink { [this](const ScannedToken& token) { return take(token); },
+                                            [this](const std::uint64_t* values, std::size_t count) {
+                                                m_table->addRows(values, count);
+                                            },
+                                            m_tokens });
 }
 
 // The scanner's loop for a kept text, out of the joined output's way, so
@@ -146,22 +157,15 @@ bool Conversion::feedChunk(std::string_view chunk)
         m_table->startChunk(chunk);
     if (m_kept)
         m_kept->startChunk(chunk, m_scanner.consumed());
-    // Into a joined output the values of clean tokens go in bulk, each as take would add it.
-    struct JoinedSink {
-        Conversion& conversion;
-        bool operator()(const ScannedToken& token) const { return conversion.take(token); }
-        bool operator()(const std::uint64_t* values, std::size_t count) const
-        {
-            conversion.m_tokens += count;
-            conversion.m_joined->add(values, count);
-            return true;
-        }
-    };
     bool going = true;
     if (m_keptEveryField)
         going = scanKept(chunk);
     else if (m_fast && m_joined)
-        going = m_scanner.feed(chunk, JoinedSink { *this });
+        going = m_scanner.feed(chunk, BulkSink { [this](const ScannedToken& token) { return take(token); },
+                                                 [this](const std::uint64_t* values, std::size_t count) {
+                                                     m_joined->add(values, count);
+                                                 },
+                                                 m_tokens });
     else if (m_fast && m_settings.layout == Layout::Table)
         going = scanTable(chunk);
     else
