@@ -25,8 +25,9 @@ enum class NulInSet {
 // stands for the byte i places after the block's start. A set of up to
 // sixteen distinct delimiters is compared sixteen bytes at once; a larger
 // set, such as every byte but letters and digits, is looked up sixteen bytes
-// at once by its low and high nibbles where the processor has SSSE3, else
-// byte by byte in a 256-entry table.
+// at once by its low and high nibbles where the engine's kernels in use have
+// SSSE3, else byte by byte in a 256-entry table; the plain kernels look every
+// set up in the table.
 class DelimiterMask {
 public:
     static constexpr std::ptrdiff_t blockSize = 64;
@@ -68,7 +69,7 @@ private:
 #if defined(CORVANE_ENGINE_SSE2)
         if (m_byNibbles)
             return nibbleBlock(p, m_nibbles);
-        if (m_distinct <= maxCompared) {
+        if (m_compared) {
             // Each delimiter is compared with all four parts in one pass, so the
             // loop over the set runs once per block rather than once per part.
             // The parts are named one by one so that they stay in registers.
@@ -108,6 +109,7 @@ private:
 
     std::array<bool, 256> m_isDelimiter {};
     std::size_t m_distinct = 0;
+    bool m_compared = false;
     bool m_byNibbles = false;
     NibbleTables m_nibbles {};
 #if defined(CORVANE_ENGINE_SSE2)
