@@ -1,6 +1,7 @@
 #include "Kernels.h"
 
 #include <engine/Portability.h>
+#include <engine/TailNumberReader.h>
 
 #include <cstdio>
 #include <iterator>
@@ -128,3 +129,8 @@ const KernelSet* named(const std::string& name, std::string& refusal)
 }
 
 } // namespace kernels
+
+bool numberreader::hasFastPext()
+{
+    return kernels::active().hexJoin == kernels::HexJoin::Pext;
+}

@@ -96,17 +96,10 @@ template <unsigned Base>
 }
 #endif
 
-// Whether joinDigitBytes<true> may run here, and is faster than the plain
-// join: the processor has BMI2, and is none of those where PEXT is microcode.
-inline bool hasFastPext()
-{
-#if defined(CORVANE_ENGINE_SSE2) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    static const bool fast = __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("znver1") && !__builtin_cpu_is("znver2");
-    return fast;
-#else
-    return false;
-#endif
-}
+// Whether the engine's kernels in use join hexadecimal digits with PEXT, so
+// that joinDigitBytes<true> may run and is faster than the plain join (the
+// AVX2 kernels, where PEXT is not microcode).
+bool hasFastPext();
 
 // The eight hexadecimal digit values in the bytes of word, the last in its
 // highest byte, joined into their number.
