@@ -1,11 +1,11 @@
 #include <engine/RadixConverter.h>
 
-#include <engine/HugePages.h>
+#include "ChunkTokenizer.h"
+#include "DelimiterTable.h"
 #include "FilledString.h"
 
 #include <engine/ChunkCut.h>
-#include <engine/ChunkTokenizer.h>
-#include <engine/DelimiterTable.h>
+#include <engine/HugePages.h>
 #include <engine/TailNumberReader.h>
 #include <engine/ValueText.h>
 

@@ -8,10 +8,10 @@
 // modulo 20 is the number of delimiter bytes that follow, and the rest is
 // the text.
 
+#include "ChunkTokenizer.h"
 #include "WholeText.h"
 
 #include <engine/ChunkCut.h>
-#include <engine/ChunkTokenizer.h>
 #include <engine/TailNumberReader.h>
 
 #include <boost/tokenizer.hpp>

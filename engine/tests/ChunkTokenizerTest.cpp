@@ -1,7 +1,7 @@
+#include "ChunkTokenizer.h"
 #include "Kernels.h"
 
 #include <engine/ChunkCut.h>
-#include <engine/ChunkTokenizer.h>
 
 #include <boost/tokenizer.hpp>
 #include <gtest/gtest.h>

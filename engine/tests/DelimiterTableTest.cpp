@@ -1,4 +1,4 @@
-#include <engine/DelimiterTable.h>
+#include "DelimiterTable.h"
 
 #include <boost/tokenizer.hpp>
 #include <gtest/gtest.h>

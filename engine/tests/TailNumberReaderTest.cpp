@@ -1,5 +1,6 @@
+#include "ChunkTokenizer.h"
+
 #include <engine/ChunkCut.h>
-#include <engine/ChunkTokenizer.h>
 #include <engine/NumberReader.h>
 #include <engine/TailNumberReader.h>
 
