@@ -5,18 +5,23 @@ namespace {
 // A scanner's sink that takes each token as take does, and the values of a
 // run of clean tokens in bulk, each as take would add it, counted as tokens.
 template <typename Take, typename AddInBulk>
-struct BulkSink {
-    Take take;
-    AddInBulk addInBulk;
-    std::uint64_t& tokens;
+class BulkSink {
+public:
+    BulkSink(Take take, AddInBulk addInBulk, std::uint64_t& tokens)
+        : m_take(take), m_addInBulk(addInBulk), m_tokens(tokens) { }
 
-    bool operator()(const ScannedToken& token) const { return take(token); }
+    bool operator()(const ScannedToken& token) const { return m_take(token); }
     bool operator()(const std::uint64_t* values, std::size_t count) const
     {
-        tokens += count;
-        addInBulk(values, count);
+        m_tokens += count;
+        m_addInBulk(values, count);
         return true;
     }
+
+private:
+    Take m_take;
+    AddInBulk m_addInBulk;
+    std::uint64_t& m_tokens;
 };
 
 ScanRules rulesOf(const Settings& settings)
@@ -89,11 +94,11 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
 // The scanner's loop for a table's rows, out of the joined output's way.
 bool Conversion::scanTable(std::string_view chunk)
 {
-    return m_scanner.feed(chunk, BulkSink { [this](const ScannedToken& token) { return take(token); },
-                                            [this](const std::uint64_t* values, std::size_t count) {
-                                                m_table->addRows(values, count);
-                                            },
-                                            m_tokens });
+    return m_scanner.feed(chunk, BulkSink([this](const ScannedToken& token) { return take(token); },
+                                          [this](const std::uint64_t* values, std::size_t count) {
+                                              m_table->addRows(values, count);
+                                          },
+                                          m_tokens));
 }
 
 // The scanner's loop for a kept text, out of the joined output's way, so
@@ -161,11 +166,11 @@ bool Conversion::feedChunk(std::string_view chunk)
     if (m_keptEveryField)
         going = scanKept(chunk);
     else if (m_fast && m_joined)
-        going = m_scanner.feed(chunk, BulkSink { [this](const ScannedToken& token) { return take(token); },
-                                                 [this](const std::uint64_t* values, std::size_t count) {
-                                                     m_joined->add(values, count);
-                                                 },
-                                                 m_tokens });
+        going = m_scanner.feed(chunk, BulkSink([this](const ScannedToken& token) { return take(token); },
+                                               [this](const std::uint64_t* values, std::size_t count) {
+                                                   m_joined->add(values, count);
+                                               },
+                                               m_tokens));
     else if (m_fast && m_settings.layout == Layout::Table)
         going = scanTable(chunk);
     else
