@@ -4,8 +4,8 @@
 #include <engine/TailNumberReader.h>
 
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 
 namespace kernels {
 
@@ -13,6 +13,8 @@ namespace {
 
 using namespace valuetext::joined;
 
+// The SSSE3 set cuts and counts with the SSE2 kernels, which a byte shuffle
+// would not make faster.
 constexpr KernelSet sets[] = {
 #if defined(CORVANE_ENGINE_SSE2)
     { "avx2", Needs::Avx2Bmi2, chunkcut::cutAvx2, writeAvx2, exceededBoundsAvx2, HexJoin::Pext },
