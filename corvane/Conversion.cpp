@@ -77,18 +77,28 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
     return takeSlowly(token);
 }
 
+// In a kept text, a token that reads cleanly is replaced by its form and any
+// other stays as it is, reported only when --invalid asks for it or when it
+// overflows the word.
+[[gnu::always_inline]] inline bool Conversion::keepOrReplace(const ScannedToken& token)
+{
+    if (readCleanly(token)) {
+        m_kept->replace(token.offset, token.length, token.read.value);
+        return true;
+    }
+    const bool reported = m_settings.invalidGiven || token.read.status == ReadStatus::Overflow;
+    if (!reported || m_settings.invalid == InvalidPolicy::Skip)
+        return true;
+    const std::string_view problem = problemOf(token, m_rules);
+    return problem.empty() || m_diagnostics.reportToken(m_name, positionOf(token), problem, token);
+}
+
 // take for a kept text of which every token is taken, in a scanner loop of
 // its own: most words of a free text are no numbers and stay unreported.
 [[gnu::always_inline]] inline bool Conversion::takeKept(const ScannedToken& token)
 {
     ++m_tokens;
-    if (readCleanly(token)) {
-        m_kept->replace(token.offset, token.length, token.read.value);
-        return true;
-    }
-    if (!m_settings.invalidGiven && token.read.status != ReadStatus::Overflow)
-        return true;
-    return takeSlowly(token);
+    return keepOrReplace(token);
 }
 
 // The scanner's loop for a table's rows, out of the joined output's way.
@@ -280,21 +290,6 @@ bool Conversion::takesField(const ScannedToken& token)
     return m_settings.fields.takes(m_field);
 }
 
-// In a kept text, a token that reads cleanly is replaced by its form and any
-// other stays as it is, reported only when --invalid asks for it or when it
-// overflows the word.
-bool Conversion::keepOrReplace(const ScannedToken& token)
-{
-    if (readCleanly(token)) {
-        m_kept->replace(token.offset, token.length, token.read.value);
-        return true;
-    }
-    const bool reported = m_settings.invalidGiven || token.read.status == ReadStatus::Overflow;
-    if (!reported || m_settings.invalid == InvalidPolicy::Skip)
-        return true;
-    const std::string_view problem = problemOf(token, m_rules);
-    return problem.empty() || m_diagnostics.reportToken(m_name, positionOf(token), problem, token);
-}
 
 // A token that starts before the current chunk is the one kept back, whose
 // place was taken when its first chunk ended. m_chunkOffset is the end of the
