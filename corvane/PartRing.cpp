@@ -32,14 +32,17 @@ Part* PartRing::acquire()
 
 void PartRing::publish(bool needsWork)
 {
+    bool forWriter = !needsWork;
     {
         const std::lock_guard lock(m_mutex);
         m_states[slot(m_published)] = needsWork ? State::Queued : State::Done;
         ++m_published;
+        // With every worker gone, a part to convert is the writer's too.
+        forWriter = forWriter || m_workers == 0;
     }
     if (needsWork)
         m_workersWake.notify_one();
-    else
+    if (forWriter)
         m_writerWakes.notify_one();
 }
 

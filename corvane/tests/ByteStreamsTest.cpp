@@ -1,18 +1,17 @@
 #include "ByteStreams.h"
 #include "StopSignal.h"
+#include "ThreadSleeps.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -56,15 +55,6 @@ TEST(FdSinkTest, WaitsForRoomOnANonBlockingDescriptor)
     EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes";
 }
 
-// Whether the thread sleeps: waits in the kernel, as in a read or a poll.
-bool sleeps(pid_t thread)
-{
-    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
-    std::string pid, name, state;
-    stat >> pid >> name >> state;
-    return state == "S";
-}
-
 class EmptyPipeTest : public testing::Test {
 protected:
     void SetUp() override
@@ -89,7 +79,7 @@ protected:
         std::atomic<bool> done = false;
         std::optional<std::size_t> got;
         std::thread reading([&] {
-            reader = static_cast<pid_t>(::syscall(SYS_gettid));
+            reader = currentThreadId();
             FdSource source(m_ends[0]);
             try {
                 got = reads(source, m_buffer, sizeof m_buffer);
@@ -98,7 +88,7 @@ protected:
             }
             done = true;
         });
-        while (!done && (reader == 0 || !sleeps(reader)))
+        while (!done && (reader == 0 || !threadSleeps(reader)))
             std::this_thread::yield();
         if (!done)
             whileAsleep();
