@@ -1,4 +1,4 @@
-#include "ByteStreams.h"
+#include <corvane/ByteStreams.h>
 
 #include "StopSignal.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteStreams.h"
+#include <corvane/ByteStreams.h>
 #include "Diagnostics.h"
 #include "JoinedOutput.h"
 #include "KeptTextOutput.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteStreams.h"
+#include <corvane/ByteStreams.h>
 #include "LineCounter.h"
 #include "Progress.h"
 #include "Settings.h"

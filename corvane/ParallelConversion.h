@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteStreams.h"
+#include <corvane/ByteStreams.h>
 #include "Conversion.h"
 #include "Diagnostics.h"
 #include "PartRing.h"

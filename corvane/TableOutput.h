@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteStreams.h"
+#include <corvane/ByteStreams.h>
 #include "FormStyle.h"
 #include "LineCounter.h"
 #include "ValueForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteStreams.h"
+#include <corvane/ByteStreams.h>
 #include "Settings.h"
 
 #include <cstdint>

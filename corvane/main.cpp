@@ -1,5 +1,5 @@
-#include "ByteStreams.h"
-#include "Program.h"
+#include <corvane/ByteStreams.h>
+#include <corvane/Program.h>
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "ParallelConversion.h"
-#include "Program.h"
+#include <corvane/Program.h>
 #include "ProgramRun.h"
 
 #include <testing/AllocationLimit.h>

@@ -1,4 +1,4 @@
-#include "Program.h"
+#include <corvane/Program.h>
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "Processors.h"
-#include "Program.h"
+#include <corvane/Program.h>
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>

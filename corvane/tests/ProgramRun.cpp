@@ -1,6 +1,6 @@
 #include "ProgramRun.h"
 
-#include "Program.h"
+#include <corvane/Program.h>
 
 #include <algorithm>
 #include <cerrno>
