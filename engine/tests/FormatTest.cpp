@@ -1,11 +1,10 @@
+#include "PlainForm.h"
 #include "ValueForms.h"
 
 #include <engine/RadixConverter.h>
 
 #include <gtest/gtest.h>
 
-#include <bitset>
-#include <charconv>
 #include <ostream>
 #include <random>
 #include <string>
@@ -103,18 +102,6 @@ TEST(FormatFromLiteralsTest, NamedOperationsWriteTheirOwnKind)
 // The writer stores many bytes at once and fills the text from its end, so
 // long lists of every magnitude are compared with a plain writer, for
 // separators short enough to be stored at once and longer ones.
-std::string plainForm(std::uint32_t value, RadixKind kind)
-{
-    if (kind == Bin)
-        return std::bitset<32>(value).to_string();
-    char digits[16];
-    const int base = kind == Hex ? 16 : kind == Oct ? 8 : 10;
-    const std::string number(digits, std::to_chars(digits, digits + sizeof digits, value, base).ptr);
-    if (value == 0 || kind == Dec)
-        return number;
-    return (kind == Hex ? "0x" : "0") + number;
-}
-
 TEST(FormatLongListTest, EqualsAPlainWriterInEveryKind)
 {
     std::mt19937 random(99u);
@@ -131,10 +118,7 @@ TEST(FormatLongListTest, EqualsAPlainWriterInEveryKind)
         RadixConverter converter;
         converter.parse(decimal, Dec, ",");
         for (RadixKind kind : { Dec, Hex, Oct, Bin }) {
-            std::string expected;
-            for (std::size_t i = 0; i < values.size(); ++i)
-                expected += (i == 0 ? "" : separator) + plainForm(values[i], kind);
-            ASSERT_EQ(converter.format(kind, separator), expected)
+            ASSERT_EQ(converter.format(kind, separator), plainJoined(values, kind, separator))
                 << "kind " << static_cast<unsigned>(kind) << " separator \"" << separator << "\"";
         }
     }

@@ -1,10 +1,10 @@
 #include "Kernels.h"
+#include "PlainForm.h"
 
 #include <engine/ValueText.h>
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -14,31 +14,6 @@
 namespace {
 
 using kernels::KernelSet;
-
-// The form written the plain way: to_chars for the digits, a loop for the bits.
-std::string plainForm(std::uint32_t value, RadixKind kind)
-{
-    if (kind == Bin) {
-        std::string bits;
-        for (int i = 31; i >= 0; --i)
-            bits += ((value >> i) & 1u) != 0 ? '1' : '0';
-        return bits;
-    }
-    char digits[16];
-    const int base = kind == Hex ? 16 : kind == Oct ? 8 : 10;
-    const std::string number(digits, std::to_chars(digits, digits + sizeof digits, value, base).ptr);
-    if (value == 0 || kind == Dec)
-        return number;
-    return (kind == Hex ? "0x" : "0") + number;
-}
-
-std::string plainJoined(const std::vector<std::uint32_t>& values, RadixKind kind, const std::string& separator)
-{
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        text += (i == 0 ? "" : separator) + plainForm(values[i], kind);
-    return text;
-}
 
 // Each value of every digit count in every base: the powers of 2, 8, 10 and
 // 16 and their neighbours, 0 and the largest value among random ones.

@@ -1,9 +1,10 @@
+#include "PlainForm.h"
+
 #include <engine/ValueText.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -11,24 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The forms written the plain way: to_chars for the digits, a loop for the bits.
-template <typename Value>
-std::string plainForm(Value value, RadixKind kind)
-{
-    if (kind == Bin) {
-        std::string bits;
-        for (int i = std::numeric_limits<Value>::digits - 1; i >= 0; --i)
-            bits += ((std::uint64_t { value } >> i) & 1u) != 0 ? '1' : '0';
-        return bits;
-    }
-    char digits[32];
-    const int base = kind == Hex ? 16 : kind == Oct ? 8 : 10;
-    const std::string number(digits, std::to_chars(digits, digits + sizeof digits, std::uint64_t { value }, base).ptr);
-    if (value == 0 || kind == Dec)
-        return number;
-    return (kind == Hex ? "0x" : "0") + number;
-}
 
 template <typename Value>
 class WordFormsTest : public testing::Test { };
@@ -50,9 +33,7 @@ TYPED_TEST(WordFormsTest, ListsEqualAPlainWriterInEveryKind)
             values.push_back(static_cast<Value>(width == 64 ? random() : random() & ((std::uint64_t { 1 } << width) - 1)));
         }
         for (const RadixKind kind : { Dec, Hex, Oct, Bin }) {
-            std::string expected;
-            for (std::size_t i = 0; i < values.size(); ++i)
-                expected += (i == 0 ? "" : separator) + plainForm(values[i], kind);
+            const std::string expected = plainJoined(values, kind, separator);
             std::string text(valuetext::joinedLength(values, kind, separator.size()), '?');
             valuetext::writeJoined(text.data(), text.data() + text.size(), values, kind, separator);
             ASSERT_EQ(text, expected) << "kind " << static_cast<unsigned>(kind) << " separator \"" << separator << "\"";

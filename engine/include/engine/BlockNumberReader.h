@@ -50,6 +50,18 @@ inline __m128i digitsOf(__m128i bytes)
         return _mm_or_si128(decimal, inRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'f'));
 }
 
+// The values of the hexadecimal digits in bytes, in either case, joined in
+// pairs: each 16-bit lane holds the byte of its two digits, the earlier one
+// the more significant. A digit's value is its low four bits, plus 9 for a
+// letter (bit 6 set).
+[[gnu::always_inline]] inline __m128i hexDigitPairs(__m128i bytes)
+{
+    const __m128i letters = _mm_and_si128(_mm_srli_epi16(bytes, 6), _mm_set1_epi8(1));
+    const __m128i nibbles = _mm_add_epi8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)),
+                                         _mm_add_epi8(letters, _mm_slli_epi16(letters, 3)));
+    return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(nibbles, _mm_set1_epi16(0x00FF)), 4), _mm_srli_epi16(nibbles, 8));
+}
+
 // Reads a token of one to eight hexadecimal digits after an optional 0x, all
 // of it the number; false for any other token. The eight bytes after the
 // prefix must be readable. The digits are moved to the top of a word, with
@@ -71,15 +83,8 @@ inline __m128i digitsOf(__m128i bytes)
     if ((bitsOf(digitsOf<16>(bytes)) & 0xFF) != 0xFF)
         return false;
 
-    // A digit's value is its low four bits, plus 9 for a letter (bit 6 set).
-    const __m128i letters = _mm_and_si128(_mm_srli_epi16(bytes, 6), _mm_set1_epi8(1));
-    const __m128i nibbles = _mm_add_epi8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)),
-                                         _mm_add_epi8(letters, _mm_slli_epi16(letters, 3)));
-    // Pairs of nibbles into bytes (the earlier one is the more significant),
-    // pairs of those into the two 16-bit halves of the value.
-    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(nibbles, _mm_set1_epi16(0x00FF)), 4),
-                                       _mm_srli_epi16(nibbles, 8));
-    const __m128i halves = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010100));
+    // Pairs of those bytes into the two 16-bit halves of the value.
+    const __m128i halves = _mm_madd_epi16(hexDigitPairs(bytes), _mm_set1_epi32(0x00010100));
     const auto joined = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
     value = static_cast<std::uint32_t>((joined << 16) | (joined >> 32));
     return true;

@@ -209,16 +209,26 @@ inline bool isHexWithSuffix(const char* p, std::ptrdiff_t size)
 
 // Skips leading white space and one optional sign, noting the sign; false
 // when nothing is left of the token.
-[[gnu::always_inline]] inline bool skipSpaceAndSign(const char*& p, const char* end, bool& negative, bool& hasSign)
+// A token past its leading white space and its one optional sign.
+struct SignedStart {
+    const char* p;
+    const char* end;
+    bool negative = false;
+    bool hasSign = false;
+};
+
+[[gnu::always_inline]] inline bool skipSpaceAndSign(std::string_view token, SignedStart& at)
 {
-    while (p != end && isSpace(*p))
-        ++p;
-    if (p == end)
+    at.p = token.data();
+    at.end = at.p + token.size();
+    while (at.p != at.end && isSpace(*at.p))
+        ++at.p;
+    if (at.p == at.end)
         return false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        hasSign = true;
-        ++p;
+    if (*at.p == '+' || *at.p == '-') {
+        at.negative = *at.p == '-';
+        at.hasSign = true;
+        ++at.p;
     }
     return true;
 }
@@ -234,20 +244,18 @@ inline BasicReadResult<Value> readNumberIn(std::string_view token)
     using namespace numberreader;
     static_assert(Base == 8 || Base == 10 || Base == 16);
 
-    const char* p = token.data();
-    const char* const end = p + token.size();
-
-    bool negative = false;
-    bool hasSign = false;
-    if (!skipSpaceAndSign(p, end, negative, hasSign))
+    SignedStart at;
+    if (!skipSpaceAndSign(token, at))
         return { 0, ReadStatus::NoDigits };
+    const char* p = at.p;
+    const char* const end = at.end;
 
-    ReadStatus withoutDigits = hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits;
+    ReadStatus withoutDigits = at.hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits;
     if (Base == 16 && hasHexPrefix(p, end - p)) {
         withoutDigits = ReadStatus::PrefixWithoutDigits;
         p += 2;
     }
-    return readDigits<Base, Value>(p, end, negative, withoutDigits);
+    return readDigits<Base, Value>(p, end, at.negative, withoutDigits);
 }
 
 // readNumberIn with the base given at run time: 16, 8, or else 10.
@@ -273,28 +281,26 @@ template <ReadableWord Value = std::uint32_t>
 inline BasicReadResult<Value> readPrefixedNumber(std::string_view token)
 {
     using namespace numberreader;
-    const char* p = token.data();
-    const char* const end = p + token.size();
-
-    bool negative = false;
-    bool hasSign = false;
-    if (!skipSpaceAndSign(p, end, negative, hasSign))
+    SignedStart at;
+    if (!skipSpaceAndSign(token, at))
         return { 0, ReadStatus::NoDigits };
+    const char* p = at.p;
+    const char* const end = at.end;
 
     const std::ptrdiff_t size = end - p;
     if (isHexWithSuffix(p, size))
-        return readSeparatedDigits<16, Value>(p, end - 1, negative, ReadStatus::NoDigits);
+        return readSeparatedDigits<16, Value>(p, end - 1, at.negative, ReadStatus::NoDigits);
     if (hasHexPrefix(p, size))
-        return readSeparatedDigits<16, Value>(afterPrefix<16>(p, end), end, negative, ReadStatus::PrefixWithoutDigits);
+        return readSeparatedDigits<16, Value>(afterPrefix<16>(p, end), end, at.negative, ReadStatus::PrefixWithoutDigits);
     if (hasOctalPrefix(p, size))
-        return readSeparatedDigits<8, Value>(afterPrefix<8>(p, end), end, negative,
+        return readSeparatedDigits<8, Value>(afterPrefix<8>(p, end), end, at.negative,
                                              ReadStatus::OctalPrefixWithoutDigits);
     if (hasBinaryPrefix(p, size))
-        return readSeparatedDigits<2, Value>(afterPrefix<2>(p, end), end, negative,
+        return readSeparatedDigits<2, Value>(afterPrefix<2>(p, end), end, at.negative,
                                              ReadStatus::BinaryPrefixWithoutDigits);
     if (p != end && *p == '0')
-        return readSeparatedDigits<8, Value>(p, end, negative, ReadStatus::NoDigits);
-    return readSeparatedDigits<10, Value>(p, end, negative, hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits);
+        return readSeparatedDigits<8, Value>(p, end, at.negative, ReadStatus::NoDigits);
+    return readSeparatedDigits<10, Value>(p, end, at.negative, at.hasSign ? ReadStatus::LoneSign : ReadStatus::NoDigits);
 }
 
 // Reads a token of '0' and '1' as base 2 from its first characters, as many

@@ -82,14 +82,8 @@ template <unsigned Base>
     const __m128i bytes = _mm_or_si128(_mm_andnot_si128(before, loaded), _mm_and_si128(before, _mm_set1_epi8('0')));
     if (bitsOf(digitsOf<16>(bytes)) != 0xFFFF)
         return false;
-    // A digit's value is its low four bits, plus 9 for a letter (bit 6 set).
-    const __m128i letters = _mm_and_si128(_mm_srli_epi16(bytes, 6), _mm_set1_epi8(1));
-    const __m128i nibbles = _mm_add_epi8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)),
-                                         _mm_add_epi8(letters, _mm_slli_epi16(letters, 3)));
-    // Pairs of nibbles into bytes, the earlier one the more significant, and
-    // the bytes in text order into a word whose first byte is the highest.
-    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(nibbles, _mm_set1_epi16(0x00FF)), 4),
-                                       _mm_srli_epi16(nibbles, 8));
+    // The digits' bytes in text order into a word whose first byte is the highest.
+    const __m128i pairs = hexDigitPairs(bytes);
     const auto word = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(pairs, pairs)));
     magnitude = __builtin_bswap64(word);
     return true;
