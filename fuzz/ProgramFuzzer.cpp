@@ -12,7 +12,7 @@
 #include "CommandLine.h"
 #include "Diagnostics.h"
 #include "Escapes.h"
-#include "Program.h"
+#include <corvane/Program.h>
 #include "Settings.h"
 #include "WholeText.h"
 
