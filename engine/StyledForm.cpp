@@ -1,11 +1,18 @@
 #include <engine/StyledForm.h>
 
+#include "Kernels.h"
 #include "ValueForms.h"
+
+#include <engine/Portability.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(CORVANE_ENGINE_SSE2)
+#include <emmintrin.h>
+#endif
 
 namespace valuetext {
 
@@ -26,6 +33,17 @@ inline std::uint64_t eightHexDigits(const std::array<std::uint16_t, 256>& pairs,
 // The most bytes before its end that a digit writer below stores to: the
 // 64 binary digits of the widest word.
 constexpr std::size_t digitStoreBytes = 64;
+
+// Whether the grouped digits may be moved by a byte shuffle: SSSE3's, which
+// the engine's kernels in use have.
+bool shufflesBytes()
+{
+#if defined(CORVANE_ENGINE_SSE2)
+    return kernels::active().needs >= kernels::Needs::Ssse3;
+#else
+    return false;
+#endif
+}
 
 } // namespace
 
@@ -71,6 +89,24 @@ StyledForm::StyledForm(RadixKind kind, unsigned bits, const Style& style)
         const std::size_t separators = p.group == 0 || count == 0 ? 0 : (count - 1) / p.group;
         p.groupedLengths[count] = static_cast<std::uint16_t>(count + separators * m_separator.size());
     }
+    // Counted from the store's end: the digits of the longest form in their
+    // groups, with a separator before every group but the first from the right.
+    const std::size_t groupedMax = p.groupedLengths[maxDigits];
+    m_shuffled = p.group != 0 && groupedMax <= wideStore && shufflesBytes();
+    if (m_shuffled) {
+        p.groupShuffle.fill(0x80);
+        std::size_t digit = 0;
+        for (std::size_t at = 0, inGroup = 0; at < groupedMax;) {
+            if (inGroup == p.group) {
+                for (std::size_t i = m_separator.size(); i-- != 0; ++at)
+                    p.separatorBytes[wideStore - 1 - at] = m_separator[i];
+                inGroup = 0;
+            } else {
+                p.groupShuffle[wideStore - 1 - at++] = static_cast<std::uint8_t>(wideStore - 1 - digit++);
+                ++inGroup;
+            }
+        }
+    }
     const std::size_t plainPrefix = m_kind == Hex ? 2 : m_kind == Oct ? 1 : 0;
     m_isPlain = !twosComplement && !upper && !p.pad && p.prefixLength == plainPrefix && p.group == 0;
 
@@ -110,6 +146,11 @@ void StyledForm::chooseWriters()
     if (m_params.group == 0) {
         m_write = &write<Kind, Wide, Grouping::None>;
         m_join = &join<Kind, Wide, Grouping::None>;
+#if defined(CORVANE_ENGINE_SSE2)
+    } else if (m_shuffled) {
+        m_write = &write<Kind, Wide, Grouping::Shuffled>;
+        m_join = &join<Kind, Wide, Grouping::Shuffled>;
+#endif
     } else if (m_params.group <= wideStore && m_separator.size() <= wideStore) {
         m_write = &write<Kind, Wide, Grouping::Short>;
         m_join = &join<Kind, Wide, Grouping::Short>;
@@ -144,7 +185,7 @@ char* StyledForm::join(const StyledForm& form, char* end, const std::uint64_t* f
     };
     const Params params = form.m_params;
     const char* const groupSeparator = form.m_separator.data();
-    if constexpr (Groups == Grouping::Short) {
+    if constexpr (Groups == Grouping::Short || Groups == Grouping::Shuffled) {
         // The digits of a run of values first, each in a slot of its own,
         // then their groups: the groups' wide loads then read digits stored
         // long before, not ones still on their way to the cache.
@@ -230,6 +271,19 @@ template <StyledForm::Grouping Groups>
         }
         std::memcpy(out - wideStore, digits - wideStore, wideStore);
         return end - p.groupedLengths[count];
+#if defined(CORVANE_ENGINE_SSE2)
+    } else if constexpr (Groups == Grouping::Shuffled) {
+        // The store takes the groups of the longest form; those beyond the
+        // value's digits land before its start, as with short groups.
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digitsEnd - wideStore));
+        const __m128i order = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.groupShuffle.data()));
+        // PSHUFB written out, as this file is built for SSE2: the writer is
+        // chosen only where the kernels in use have SSSE3.
+        asm("pshufb %1, %0" : "+x"(bytes) : "x"(order));
+        bytes = _mm_or_si128(bytes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.separatorBytes.data())));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(end - wideStore), bytes);
+        return end - p.groupedLengths[count];
+#endif
     } else {
         char* start = end;
         const char* digits = digitsEnd;

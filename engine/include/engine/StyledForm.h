@@ -56,7 +56,8 @@ public:
 private:
     enum class Grouping {
         None,
-        Short, // groups and separator of at most wideStore bytes, stored whole
+        Short,    // groups and separator of at most wideStore bytes, stored whole
+        Shuffled, // the longest grouped digits within wideStore bytes, moved into place by one byte shuffle
         Long,
     };
     static constexpr std::size_t wideStore = 16;
@@ -87,6 +88,10 @@ private:
         unsigned groups = 0; // of the longest form
         // A form's length without its prefix and sign, by its digit count.
         std::array<std::uint16_t, 65> groupedLengths {};
+        // Shuffled: for each byte of the grouped digits' store, the byte of
+        // the digits' store it takes (0x80 for none), and the separators' bytes in their places.
+        std::array<std::uint8_t, wideStore> groupShuffle {};
+        std::array<char, wideStore> separatorBytes {};
     };
 
     template <RadixKind Kind, typename Wide, Grouping Groups>
@@ -108,6 +113,7 @@ private:
     RadixKind m_kind;
     unsigned m_bits;
     bool m_isPlain = false;
+    bool m_shuffled = false;
     std::string m_separator;
     Params m_params;
     std::size_t m_maxLength = 0;
