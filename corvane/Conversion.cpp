@@ -90,7 +90,11 @@ Conversion::Conversion(const Settings& settings, ByteSink& out, Diagnostics& dia
     if (!reported || m_settings.invalid == InvalidPolicy::Skip)
         return true;
     const std::string_view problem = problemOf(token, m_rules);
-    return problem.empty() || m_diagnostics.reportToken(m_name, positionOf(token), problem, token);
+    if (problem.empty())
+        return true;
+    if (m_settings.linesAtOnce)
+        m_kept->showUpTo(token.offset);
+    return m_diagnostics.reportToken(m_name, positionOf(token), problem, token);
 }
 
 // take for a kept text of which every token is taken, in a scanner loop of

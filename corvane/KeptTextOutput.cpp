@@ -6,8 +6,9 @@ KeptTextOutput::KeptTextOutput(const ValueForm& form, ByteSink& out)
     : m_form(form)
     , m_out(out)
     , m_buffer(std::make_unique_for_overwrite<char[]>(bufferBytes))
-    , m_formText(static_cast<std::size_t>(ValueForm::spareBytes) + form.maxLength(), '\0')
+    , m_slotBytes(static_cast<std::size_t>(ValueForm::spareBytes) + form.maxLength() + wideCopy)
 {
+    m_formSlots.assign(2 * m_slotBytes, '\0');
 }
 
 void KeptTextOutput::startText()
@@ -30,8 +31,9 @@ void KeptTextOutput::appendSlowly(std::string_view bytes)
 }
 
 // Writes the text from m_written up to offset: the held bytes, then the chunk's.
-void KeptTextOutput::writeThrough(std::uint64_t offset)
+[[gnu::always_inline]] inline void KeptTextOutput::writeThrough(std::uint64_t offset)
 {
+    appendPendingForm();
     if (offset <= m_written)
         return;
     if (!m_held.empty()) {
@@ -42,7 +44,7 @@ void KeptTextOutput::writeThrough(std::uint64_t offset)
     }
     if (offset > m_written) {
         const std::size_t from = m_written - m_chunkOffset;
-        append(m_chunk.substr(from, offset - m_written));
+        append(m_chunk.substr(from, offset - m_written), m_chunk.size() - from);
         m_written = offset;
     }
 }
@@ -53,9 +55,10 @@ void KeptTextOutput::replace(std::uint64_t offset, std::uint64_t length, std::ui
     if (length > maxHeldBytes || offset < m_written)
         return;
     writeThrough(offset);
-    char* const end = m_formText.data() + m_formText.size();
-    const char* const start = m_form.writeEndingAt(end, value);
-    append(std::string_view(start, static_cast<std::size_t>(end - start)));
+    char* const end = m_formSlots.data() + (m_nextSlot + 1) * m_slotBytes - wideCopy;
+    m_nextSlot ^= 1;
+    m_pendingForm = m_form.writeEndingAt(end, value);
+    m_pendingLength = static_cast<std::size_t>(end - m_pendingForm);
     // The token's bytes are dropped: those held, then those of the chunk.
     m_held.erase(0, static_cast<std::size_t>(std::min<std::uint64_t>(length, m_held.size())));
     m_written = offset + length;
@@ -86,8 +89,15 @@ void KeptTextOutput::finishText()
 
 void KeptTextOutput::flush()
 {
+    appendPendingForm();
     if (m_buffered == 0)
         return;
     m_out.write(std::string_view(m_buffer.get(), m_buffered));
     m_buffered = 0;
+}
+
+void KeptTextOutput::showUpTo(std::uint64_t offset)
+{
+    writeThrough(offset);
+    flush();
 }

@@ -45,8 +45,13 @@ public:
     // Writes out what is buffered.
     void flush();
 
+    // Writes out the text before offset, the start of a token whose report
+    // a terminal shows after it.
+    void showUpTo(std::uint64_t offset);
+
 private:
     static constexpr std::size_t bufferBytes = 64 * 1024;
+    static constexpr std::size_t wideCopy = 16;
 
     void writeThrough(std::uint64_t offset);
     void append(std::string_view bytes)
@@ -58,7 +63,28 @@ private:
             m_buffered += bytes.size();
         }
     }
+    // The same for bytes whose source goes on for readable bytes from their
+    // start: short ones are copied sixteen bytes at once, without a call, the
+    // bytes past them to be overwritten by what comes next.
+    void append(std::string_view bytes, std::size_t readable)
+    {
+        if (bytes.size() <= wideCopy && readable >= wideCopy && bufferBytes - m_buffered >= wideCopy) {
+            std::memcpy(m_buffer.get() + m_buffered, bytes.data(), wideCopy);
+            m_buffered += bytes.size();
+        } else {
+            append(bytes);
+        }
+    }
     void appendSlowly(std::string_view bytes);
+    // Appends the form written last, which waits in its slot until the next
+    // bytes go out, so that its copy does not wait for the stores that wrote it.
+    void appendPendingForm()
+    {
+        const std::size_t length = m_pendingLength;
+        m_pendingLength = 0;
+        if (length != 0)
+            append(std::string_view(m_pendingForm, length), length + wideCopy);
+    }
 
     ValueForm m_form;
     ByteSink& m_out;
@@ -68,5 +94,11 @@ private:
     std::string m_held;          // the text from m_written on, before the chunk
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_buffered = 0;
-    std::string m_formText;
+    // Two slots, taken in turn, each of which a form is written to ending
+    // wideCopy bytes before the slot's end.
+    std::string m_formSlots;
+    std::size_t m_slotBytes = 0;
+    std::size_t m_nextSlot = 0;
+    const char* m_pendingForm = nullptr;
+    std::size_t m_pendingLength = 0;
 };

@@ -69,4 +69,21 @@ TEST(TerminalOutputTest, ShowsEachLinesValuesBeforeTheNextLineIsTyped)
                    "err:corvane: 1 of 4 tokens reported\n|");
 }
 
+// A kept text on a terminal shows the text and forms before a reported
+// token ahead of the token's report, as values are shown ahead of theirs.
+TEST(TerminalOutputTest, ShowsAKeptTextUpToAReportBeforeIt)
+{
+    std::string log;
+    TypedLines input({ "x 255 99999999999 16\n", "7\n" }, log);
+    LoggedSink out(log, "out:");
+    LoggedSink err(log, "err:");
+    ProgramStreams streams { input, out, err, true, true };
+    EXPECT_EQ(runProgram({ "-k", "-f", "dec", "-t", "hex" }, streams), 0);
+    const std::string firstLine =
+        "out:x 0xff |err:<stdin>:1:7: value above 4294967295: 99999999999\n|out:99999999999 0x10\n|";
+    ASSERT_EQ(input.shownBefore.size(), 1u);
+    EXPECT_EQ(input.shownBefore[0], firstLine);
+    EXPECT_EQ(log, firstLine + "out:0x7\n|err:corvane: 1 of 5 tokens reported\n|");
+}
+
 } // namespace
