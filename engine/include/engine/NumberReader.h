@@ -207,8 +207,6 @@ inline bool isHexWithSuffix(const char* p, std::ptrdiff_t size)
         separatedRunEnd<16>(p, p + size - 1) == p + size - 1;
 }
 
-// Skips leading white space and one optional sign, noting the sign; false
-// when nothing is left of the token.
 // A token past its leading white space and its one optional sign.
 struct SignedStart {
     const char* p;
@@ -217,6 +215,8 @@ struct SignedStart {
     bool hasSign = false;
 };
 
+// Skips the token's leading white space and one optional sign, noting the
+// sign; false when nothing is left of the token.
 [[gnu::always_inline]] inline bool skipSpaceAndSign(std::string_view token, SignedStart& at)
 {
     at.p = token.data();
