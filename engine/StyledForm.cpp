@@ -92,8 +92,14 @@ StyledForm::StyledForm(RadixKind kind, unsigned bits, const Style& style)
     // Counted from the store's end: the digits of the longest form in their
     // groups, with a separator before every group but the first from the right.
     const std::size_t groupedMax = p.groupedLengths[maxDigits];
-    m_shuffled = p.group != 0 && groupedMax <= wideStore && shufflesBytes();
-    if (m_shuffled) {
+    Grouping grouping = Grouping::None;
+    if (p.group != 0 && groupedMax <= wideStore && shufflesBytes())
+        grouping = Grouping::Shuffled;
+    else if (p.group != 0 && p.group <= wideStore && m_separator.size() <= wideStore)
+        grouping = Grouping::Short;
+    else if (p.group != 0)
+        grouping = Grouping::Long;
+    if (grouping == Grouping::Shuffled) {
         p.groupShuffle.fill(0x80);
         std::size_t digit = 0;
         for (std::size_t at = 0, inGroup = 0; at < groupedMax;) {
@@ -111,13 +117,13 @@ StyledForm::StyledForm(RadixKind kind, unsigned bits, const Style& style)
     m_isPlain = !twosComplement && !upper && !p.pad && p.prefixLength == plainPrefix && p.group == 0;
 
     if (bits == 64)
-        chooseWriters<std::uint64_t>();
+        chooseWriters<std::uint64_t>(grouping);
     else
-        chooseWriters<std::uint32_t>();
+        chooseWriters<std::uint32_t>(grouping);
 
     // The most digits come with all bits set, or with the top bit alone in two's complement.
     std::size_t shortReach = 0;
-    if (p.group != 0 && p.group <= wideStore && m_separator.size() <= wideStore)
+    if (grouping == Grouping::Short || grouping == Grouping::Shuffled)
         shortReach = (p.groups - 1) * (p.group + m_separator.size()) + wideStore;
     // Room for the most digits, a separator after each, and every store before them.
     std::vector<char> text(2 * digitStoreBytes + 64 * (m_separator.size() + 1));
@@ -129,34 +135,41 @@ StyledForm::StyledForm(RadixKind kind, unsigned bits, const Style& style)
 }
 
 template <typename Wide>
-void StyledForm::chooseWriters()
+void StyledForm::chooseWriters(Grouping grouping)
 {
     switch (m_kind) {
-    case Hex: return chooseWriters<Hex, Wide>();
-    case Oct: return chooseWriters<Oct, Wide>();
-    case Bin: return chooseWriters<Bin, Wide>();
+    case Hex: return chooseWriters<Hex, Wide>(grouping);
+    case Oct: return chooseWriters<Oct, Wide>(grouping);
+    case Bin: return chooseWriters<Bin, Wide>(grouping);
     case Dec: break;
     }
-    chooseWriters<Dec, Wide>();
+    chooseWriters<Dec, Wide>(grouping);
 }
 
 template <RadixKind Kind, typename Wide>
-void StyledForm::chooseWriters()
+void StyledForm::chooseWriters(Grouping grouping)
 {
-    if (m_params.group == 0) {
+    switch (grouping) {
+    case Grouping::None:
         m_write = &write<Kind, Wide, Grouping::None>;
         m_join = &join<Kind, Wide, Grouping::None>;
+        return;
+    case Grouping::Shuffled:
 #if defined(CORVANE_ENGINE_SSE2)
-    } else if (m_shuffled) {
         m_write = &write<Kind, Wide, Grouping::Shuffled>;
         m_join = &join<Kind, Wide, Grouping::Shuffled>;
+        return;
+#else
+        [[fallthrough]]; // never chosen without the engine's SSE2 paths
 #endif
-    } else if (m_params.group <= wideStore && m_separator.size() <= wideStore) {
+    case Grouping::Short:
         m_write = &write<Kind, Wide, Grouping::Short>;
         m_join = &join<Kind, Wide, Grouping::Short>;
-    } else {
+        return;
+    case Grouping::Long:
         m_write = &write<Kind, Wide, Grouping::Long>;
         m_join = &join<Kind, Wide, Grouping::Long>;
+        return;
     }
 }
 

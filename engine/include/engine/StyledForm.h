@@ -106,14 +106,13 @@ private:
     template <RadixKind Kind, typename Wide>
     static char* putPrefixAndSign(const Params& params, char* start, Wide magnitude, bool negative);
     template <typename Wide>
-    void chooseWriters();
+    void chooseWriters(Grouping grouping);
     template <RadixKind Kind, typename Wide>
-    void chooseWriters();
+    void chooseWriters(Grouping grouping);
 
     RadixKind m_kind;
     unsigned m_bits;
     bool m_isPlain = false;
-    bool m_shuffled = false;
     std::string m_separator;
     Params m_params;
     std::size_t m_maxLength = 0;
