@@ -294,7 +294,6 @@ bool Conversion::takesField(const ScannedToken& token)
     return m_settings.fields.takes(m_field);
 }
 
-
 // A token that starts before the current chunk is the one kept back, whose
 // place was taken when its first chunk ended. m_chunkOffset is the end of the
 // last chunk between chunks, so this holds at the end of the text too. The
