@@ -57,23 +57,3 @@ BOOL TranslateAccelerator(HWND window, HACCEL table, const MSG* msg)
     }
     return FALSE;
 }
-
-short GetKeyState(int virtualKey)
-{
-    const Qt::KeyboardModifiers held = winsys::keyModifiers();
-    bool down = false;
-    switch (virtualKey) {
-    case VK_SHIFT:
-        down = held & Qt::ShiftModifier;
-        break;
-    case VK_CONTROL:
-        down = held & Qt::ControlModifier;
-        break;
-    case VK_MENU:
-        down = held & Qt::AltModifier;
-        break;
-    default:
-        break;
-    }
-    return static_cast<short>(down ? 0x8000 : 0);
-}

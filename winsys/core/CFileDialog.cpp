@@ -3,10 +3,8 @@
 #include "Window.h"
 #include "WindowText.h"
 
-#include <winsys/CWinApp.h>
 #include <winsys/CWnd.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
@@ -33,15 +31,6 @@ QStringList nameFilters(const std::string& filter)
     return filters;
 }
 
-QWidget* ownerWidget(CWnd* parent)
-{
-    if (parent) {
-        if (winsys::Window* w = winsys::findWindow(parent->GetSafeHwnd()))
-            return w->widget->window();
-    }
-    return QApplication::activeWindow();
-}
-
 }
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
@@ -57,7 +46,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
 
 INT_PTR CFileDialog::DoModal()
 {
-    QFileDialog chooser(ownerWidget(m_parent));
+    QFileDialog chooser(winsys::ownerWidget(m_parent));
     chooser.setWindowTitle(m_open ? QStringLiteral("Open") : QStringLiteral("Save As"));
     chooser.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     chooser.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -1,6 +1,7 @@
 #include "EditMenu.h"
 
 #include "Dispatch.h"
+#include "EditControl.h"
 #include "Menu.h"
 #include "Window.h"
 
@@ -17,21 +18,6 @@ UINT enabledIf(bool applies)
     return MF_STRING | (applies ? MF_ENABLED : MF_GRAYED);
 }
 
-bool isEditCommand(UINT id)
-{
-    switch (id) {
-    case WM_UNDO:
-    case WM_CUT:
-    case WM_COPY:
-    case WM_PASTE:
-    case WM_CLEAR:
-    case EM_SETSEL:
-        return true;
-    default:
-        return false;
-    }
-}
-
 Menu& menuOf(Window& edit)
 {
     if (!edit.contextMenu) {
@@ -40,7 +26,8 @@ Menu& menuOf(Window& edit)
         const HWND parent = edit.parent;
         QMenu* popup = edit.contextMenu->popup();
         edit.contextMenu->chosen = [handle, parent, popup](UINT id) {
-            if (isEditCommand(id))
+            // The edit control's own entries go to it, the parent's to the parent.
+            if (isEditControlMessage(id))
                 sendMessageFrom(popup, handle, id, 0, id == EM_SETSEL ? -1 : 0);
             else
                 sendMessageFrom(popup, parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);

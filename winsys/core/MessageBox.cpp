@@ -6,7 +6,6 @@
 #include <winsys/CWinApp.h>
 #include <winsys/CWnd.h>
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -31,11 +30,7 @@ QMessageBox::Icon iconOf(UINT type)
 
 int MessageBox(CWnd* parent, LPCTSTR text, LPCTSTR caption, UINT type)
 {
-    QWidget* owner = QApplication::activeWindow();
-    if (parent) {
-        if (winsys::Window* w = winsys::findWindow(parent->GetSafeHwnd()))
-            owner = w->widget->window();
-    }
+    QWidget* const owner = winsys::ownerWidget(parent);
     const CWinApp* app = AfxGetApp();
     const char* title = caption ? caption : (app ? app->m_pszAppName : "");
     QMessageBox box(iconOf(type), winsys::fromBytes(title), winsys::fromBytes(text ? text : ""),
@@ -63,10 +58,4 @@ int MessageBox(CWnd* parent, LPCTSTR text, LPCTSTR caption, UINT type)
     default:
         return (type & 0x0F) == MB_OK ? IDOK : IDCANCEL;
     }
-}
-
-int AfxMessageBox(LPCTSTR text, UINT type, UINT)
-{
-    const CWinApp* app = AfxGetApp();
-    return MessageBox(app ? app->m_pMainWnd : nullptr, text, nullptr, type);
 }

@@ -4,6 +4,7 @@
 
 #include <winsys/CWnd.h>
 
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -99,6 +100,15 @@ Window* topLevelOf(Window& window)
     while (w && w->isChild())
         w = findWindow(w->parent);
     return w;
+}
+
+QWidget* ownerWidget(CWnd* parent)
+{
+    if (parent) {
+        if (Window* w = findWindow(parent->GetSafeHwnd()))
+            return w->widget->window();
+    }
+    return QApplication::activeWindow();
 }
 
 }

@@ -88,5 +88,8 @@ Window* windowOfWidget(const QObject* object);
 Window* enclosingWindow(const QObject* object);
 // The window itself, or the top-level window that holds it.
 Window* topLevelOf(Window& window);
+// The widget that a box or chooser shown over parent belongs to: parent's
+// top-level widget, or the program's active window when there is none.
+QWidget* ownerWidget(CWnd* parent);
 
 }

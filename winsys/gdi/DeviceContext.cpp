@@ -22,6 +22,15 @@ T* stock(int index)
     return static_cast<T*>(stockObject(index));
 }
 
+// Adds change to the selections of a surface's four objects, as a surface
+// or a saved state takes or gives up its hold on them.
+void holdObjects(PenData* pen, BrushData* brush, FontData* font, BitmapData* bitmap, int change)
+{
+    for (GdiObjectData* object : { static_cast<GdiObjectData*>(pen), static_cast<GdiObjectData*>(brush),
+                                   static_cast<GdiObjectData*>(font), static_cast<GdiObjectData*>(bitmap) })
+        object->selections += change;
+}
+
 }
 
 DeviceContext::DeviceContext(int logPixelsValue, qreal pixelRatioValue)
@@ -32,9 +41,7 @@ DeviceContext::DeviceContext(int logPixelsValue, qreal pixelRatioValue)
     , m_font(stock<FontData>(DEFAULT_GUI_FONT))
     , m_bitmap(stockBitmap())
 {
-    for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
-                                   static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
-        ++object->selections;
+    holdObjects(m_pen, m_brush, m_font, m_bitmap, +1);
     m_handle = static_cast<HDC>(liveSurfaces().add(this));
 }
 
@@ -42,9 +49,7 @@ DeviceContext::~DeviceContext()
 {
     liveSurfaces().remove(m_handle);
     dropSaved(0);
-    for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
-                                   static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
-        --object->selections;
+    holdObjects(m_pen, m_brush, m_font, m_bitmap, -1);
     if (m_bitmap->selectedInto == this)
         m_bitmap->selectedInto = nullptr;
     if (owner)
@@ -78,9 +83,7 @@ void DeviceContext::bindPainter(QPainter& painter, const QRect& clipBox)
 int DeviceContext::save()
 {
     m_saved.push_back({ m_pen, m_brush, m_font, m_bitmap, bkMode, bkColor, textColor, position });
-    for (GdiObjectData* object : { static_cast<GdiObjectData*>(m_pen), static_cast<GdiObjectData*>(m_brush),
-                                   static_cast<GdiObjectData*>(m_font), static_cast<GdiObjectData*>(m_bitmap) })
-        ++object->selections;
+    holdObjects(m_pen, m_brush, m_font, m_bitmap, +1);
     return static_cast<int>(m_saved.size());
 }
 
@@ -109,9 +112,7 @@ void DeviceContext::dropSaved(std::size_t depth)
 {
     while (m_saved.size() > depth) {
         const SavedState& state = m_saved.back();
-        for (GdiObjectData* object : { static_cast<GdiObjectData*>(state.pen), static_cast<GdiObjectData*>(state.brush),
-                                       static_cast<GdiObjectData*>(state.font), static_cast<GdiObjectData*>(state.bitmap) })
-            --object->selections;
+        holdObjects(state.pen, state.brush, state.font, state.bitmap, -1);
         m_saved.pop_back();
     }
 }

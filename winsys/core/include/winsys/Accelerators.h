@@ -41,6 +41,3 @@ BOOL DestroyAcceleratorTable(HACCEL table);
 // is no key press or its key has no accelerator in table.
 BOOL TranslateAccelerator(HWND window, HACCEL table, const MSG* msg);
 
-// Whether a modifier key (VK_SHIFT, VK_CONTROL, VK_MENU) is held, as of the
-// key press being handled: the high bit of the result is set when it is.
-short GetKeyState(int virtualKey);

@@ -22,5 +22,3 @@ constexpr UINT MB_ICONINFORMATION = 0x00000040;
 // and No.
 int MessageBox(CWnd* parent, LPCTSTR text, LPCTSTR caption, UINT type);
 
-// MessageBox over the main window, with the application's name as caption.
-int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
