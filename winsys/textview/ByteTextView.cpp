@@ -54,7 +54,7 @@ void ByteTextView::keepTextForUndo()
     try {
         auto kept = std::make_unique<PieceTable>();
         kept->swap(m_text);
-        m_undo.keepText(std::move(kept), true);
+        m_undo.keepText(std::move(kept));
     } catch (const std::bad_alloc&) {
         m_undo.clear();
     }

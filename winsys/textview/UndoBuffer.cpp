@@ -13,11 +13,11 @@ void UndoBuffer::clear()
     m_keptEdited = false;
 }
 
-void UndoBuffer::keepText(std::unique_ptr<PieceTable> text, bool edited) noexcept
+void UndoBuffer::keepText(std::unique_ptr<PieceTable> text) noexcept
 {
     clear();
     m_kept = std::move(text);
-    m_keptEdited = edited;
+    m_keptEdited = true;
 }
 
 bool UndoBuffer::swapText(PieceTable& text, bool edited) noexcept

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <string>
 
-using DWORD_PTR = std::uintptr_t;
-
 // StreamOut hands the text to its callback in the runs it is kept in: each
 // call gets the cookie and count bytes, and stores in written how many it
 // took. A nonzero result, or fewer bytes taken, ends the stream; the result

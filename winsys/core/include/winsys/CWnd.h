@@ -110,10 +110,11 @@ public:
     // The default handling of the message being handled.
     LRESULT Default();
 
-    // Sees each key press (WM_KEYDOWN, WM_SYSKEYDOWN) before the window with
-    // the focus does, this window's first, then its parents' in turn; TRUE
-    // takes the key, so that the window with the focus never gets it. A
-    // dialog translates its accelerators here.
+    // Sees each press of a letter, digit or function key (WM_KEYDOWN,
+    // WM_SYSKEYDOWN; the keys KeyMessages.h maps) before the window with the
+    // focus does, this window's first, then its parents' in turn; TRUE takes
+    // the key, so that the window with the focus never gets it. A dialog
+    // translates its accelerators here.
     virtual BOOL PreTranslateMessage(MSG* msg);
 
 protected:

@@ -25,6 +25,7 @@ using LPTSTR = char*;
 // Integers as wide as a pointer, for results and ids that may carry one.
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
 
 // A colour: red in the low byte, then green, then blue (0x00BBGGRR).

@@ -28,9 +28,9 @@ public:
     // Forgets the edit or the text and gives back the memory of its bytes.
     void clear();
 
-    // Keeps text, which a new text replaces, in place of the last edit; its
-    // bytes are not copied.
-    void keepText(std::unique_ptr<PieceTable> text, bool edited) noexcept;
+    // Keeps text, which the user edited and a new text replaces, in place of
+    // the last edit; its bytes are not copied.
+    void keepText(std::unique_ptr<PieceTable> text) noexcept;
     bool keepsText() const { return m_kept != nullptr; }
     // Exchanges the kept text with text, and the flags that say whether each
     // was edited; returns text's new flag. Only while keepsText().
